@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Automation.h"
+#include "platform/Dialogs.h"
+#include "platform/InputMethod.h"
+#include "platform/Keyboard.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace vosktel::platform {
+
+// Every service the logic asks of the platform, handed to it by reference.
+struct Platform {
+    WindowLookup& windows;
+    WindowControl& windowControl;
+    Keyboard& keyboard;
+    InputMethod& inputMethod;
+    System& system;
+    Files& files;
+    Shell& shell;
+    Processes& processes;
+    Profile& profile;
+    Automation& automation;
+    Dialogs& dialogs;
+};
+
+}  // namespace vosktel::platform

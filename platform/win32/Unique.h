@@ -1,0 +1,124 @@
+#pragma once
+#include <windows.h>
+#include <oleauto.h>
+
+#include <utility>
+
+namespace vosktel::win32 {
+
+// One move-only owner for every kind of platform resource. Traits give the stored type,
+// its empty value and how to let it go.
+template <class Traits>
+class Unique {
+public:
+    using Type = typename Traits::Type;
+
+    Unique() noexcept : value_(Traits::Empty()) {}
+    explicit Unique(Type value) noexcept : value_(value) {}
+    Unique(Unique&& other) noexcept : value_(std::exchange(other.value_, Traits::Empty())) {}
+    Unique& operator=(Unique&& other) noexcept {
+        if (this != &other) reset(std::exchange(other.value_, Traits::Empty()));
+        return *this;
+    }
+    Unique(const Unique&) = delete;
+    Unique& operator=(const Unique&) = delete;
+    ~Unique() { reset(); }
+
+    const Type& get() const noexcept { return value_; }
+    Type& get() noexcept { return value_; }
+    explicit operator bool() const noexcept { return !Traits::IsEmpty(value_); }
+
+    void reset(Type value = Traits::Empty()) noexcept {
+        Type old = std::exchange(value_, value);
+        if (!Traits::IsEmpty(old)) Traits::Close(old);
+    }
+    [[nodiscard]] Type release() noexcept { return std::exchange(value_, Traits::Empty()); }
+    // For out-parameters: lets go of the present value and hands out its storage.
+    Type* put() noexcept {
+        reset();
+        return &value_;
+    }
+
+private:
+    Type value_;
+};
+
+template <class T, auto CloseFunction, T EmptyValue = T{}>
+struct HandleTraits {
+    using Type = T;
+    static Type Empty() noexcept { return EmptyValue; }
+    static bool IsEmpty(const Type& value) noexcept { return value == EmptyValue; }
+    static void Close(Type value) noexcept { CloseFunction(value); }
+};
+
+template <class Interface>
+struct ComTraits {
+    using Type = Interface*;
+    static Type Empty() noexcept { return nullptr; }
+    static bool IsEmpty(Type value) noexcept { return value == nullptr; }
+    static void Close(Type value) noexcept { value->Release(); }
+};
+
+struct VariantTraits {
+    using Type = VARIANT;
+    static Type Empty() noexcept {
+        VARIANT v;
+        VariantInit(&v);
+        return v;
+    }
+    static bool IsEmpty(const Type& value) noexcept { return value.vt == VT_EMPTY; }
+    static void Close(Type& value) noexcept { VariantClear(&value); }
+};
+
+inline void CloseKernelHandle(HANDLE h) noexcept { CloseHandle(h); }
+inline void DestroyWindowHandle(HWND h) noexcept { DestroyWindow(h); }
+inline void DestroyMenuHandle(HMENU h) noexcept { DestroyMenu(h); }
+inline void DeleteGdiObject(HGDIOBJ h) noexcept { DeleteObject(h); }
+inline void DestroyIconHandle(HICON h) noexcept { DestroyIcon(h); }
+inline void FreeLibraryHandle(HMODULE h) noexcept { FreeLibrary(h); }
+inline void FreeBstr(BSTR s) noexcept { SysFreeString(s); }
+
+using UniqueHandle = Unique<HandleTraits<HANDLE, CloseKernelHandle>>;
+using UniqueFile = Unique<HandleTraits<HANDLE, CloseKernelHandle, INVALID_HANDLE_VALUE>>;
+using UniqueWindow = Unique<HandleTraits<HWND, DestroyWindowHandle>>;
+using UniqueMenu = Unique<HandleTraits<HMENU, DestroyMenuHandle>>;
+using UniqueFont = Unique<HandleTraits<HFONT, DeleteGdiObject>>;
+using UniqueBrush = Unique<HandleTraits<HBRUSH, DeleteGdiObject>>;
+using UniquePen = Unique<HandleTraits<HPEN, DeleteGdiObject>>;
+using UniqueIcon = Unique<HandleTraits<HICON, DestroyIconHandle>>;
+using UniqueLibrary = Unique<HandleTraits<HMODULE, FreeLibraryHandle>>;
+using UniqueBstr = Unique<HandleTraits<BSTR, FreeBstr>>;
+using UniqueVariant = Unique<VariantTraits>;
+template <class Interface>
+using ComPtr = Unique<ComTraits<Interface>>;
+
+// A device context from GetDC, given back to the window it came from.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC get() const noexcept { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// SelectObject undone on scope exit.
+class SelectedObject {
+public:
+    SelectedObject(HDC dc, HGDIOBJ object) noexcept : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~SelectedObject() { SelectObject(dc_, previous_); }
+    SelectedObject(const SelectedObject&) = delete;
+    SelectedObject& operator=(const SelectedObject&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace vosktel::win32
