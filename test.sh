@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the native tests and the Windows program, and runs the unit
+# tests (natively, under AddressSanitizer and UBSan) and the end-to-end tests (under Wine).
+set -uo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+scripts/install-deps.sh || exit 1
+
+jobs=$(nproc)
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
+cmake --build build/native -j "$jobs" || exit 1
+cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null || exit 1
+cmake --build build/win -j "$jobs" || exit 1
+
+ctest --test-dir build/native --output-on-failure -j "$jobs" | tee build/native-ctest.log
+native_status=${PIPESTATUS[0]}
+
+. scripts/wine-session.sh
+wine_session_start "$root/build/e2e"
+trap wine_session_stop EXIT
+ctest --test-dir build/win --output-on-failure --timeout 300 | tee build/e2e-ctest.log
+e2e_status=${PIPESTATUS[0]}
+wine_session_stop
+trap - EXIT
+
+# One closing line over both runs.
+count() { grep -Eo "$1" "$2" | grep -Eo '[0-9]+' | head -1; }
+passed=0 failed=0
+for log in build/native-ctest.log build/e2e-ctest.log; do
+  total=$(count 'out of [0-9]+' "$log"); bad=$(count '[0-9]+ tests failed' "$log")
+  total=${total:-0}; bad=${bad:-0}
+  passed=$((passed + total - bad)); failed=$((failed + bad))
+done
+echo "$passed passed, $failed failed"
+[ "$native_status" -eq 0 ] && [ "$e2e_status" -eq 0 ]
