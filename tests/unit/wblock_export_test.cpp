@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "commands/WblockExport.h"
+#include "platform/Error.h"
+#include "platform/fake/FakePlatform.h"
+
+namespace vosktel {
+namespace {
+
+using fake::FakeObject;
+using Lines = std::vector<std::string>;
+
+platform::Value Nothing(std::span<const platform::Arg>) {
+    return {};
+}
+
+struct ExportBench {
+    fake::FakePlatform fakes;
+    host::HostLink host{fakes.automation, fakes.windows};
+    int launches = 0;
+    commands::WblockExport command{fakes.platform, host, [this] {
+                                       ++launches;
+                                       return true;
+                                   }};
+    std::shared_ptr<FakeObject> app = std::make_shared<FakeObject>("app", fakes.log);
+    std::shared_ptr<FakeObject> doc = std::make_shared<FakeObject>("doc", fakes.log);
+    std::shared_ptr<FakeObject> set = std::make_shared<FakeObject>("set", fakes.log);
+
+    ExportBench() {
+        fakes.automation.active = app;
+        app->ReturnsObject(L"ActiveDocument", doc);
+        doc->Returns(L"FullName", L"C:\\work\\plan.dwg");
+        doc->ReturnsObject(L"ActiveSelectionSet", set);
+        doc->On(L"Wblock", Nothing);
+        set->On(L"Clear", Nothing);
+        set->On(L"Select", Nothing);
+        set->Returns(L"Count", std::int32_t{3});
+        fakes.dialogs.saveAnswer = L"D:\\out\\copy.dwg";
+    }
+
+    int LiveReferences() const { return app->LiveReferences() + doc->LiveReferences() + set->LiveReferences(); }
+    Lines HostCalls() const {
+        Lines lines;
+        for (const auto& line : fakes.log.Lines())
+            if (line.starts_with("app.") || line.starts_with("doc.") || line.starts_with("set.")) lines.push_back(line);
+        return lines;
+    }
+};
+
+struct WblockExportTest : testing::Test, ExportBench {};
+
+TEST_F(WblockExportTest, SuccessfulExportWritesEveryObjectToTheChosenFile) {
+    command.Button3Click();
+    EXPECT_EQ(fakes.log.Lines(), (Lines{
+                                     "automation.ClassIdFromProgId(BricscadApp.AcadApplication)",
+                                     "automation.IsActive",
+                                     "automation.ClassIdFromProgId(BricscadApp.AcadApplication)",
+                                     "automation.GetActiveDispatch",
+                                     "app.Read(ActiveDocument)",
+                                     "doc.Read(FullName)",
+                                     "dialogs.AskSaveFile(C:\\work, C:\\work\\plan_wblock1.dwg)",
+                                     "files.FileExists(D:\\out\\copy.dwg)",
+                                     "doc.Read(ActiveSelectionSet)",
+                                     "set.Call(Clear)",
+                                     "set.Call(Select, 5, <omitted>, <omitted>, <omitted>, <omitted>)",
+                                     "set.Read(Count)",
+                                     "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)",
+                                     "set.Call(Clear)",
+                                     "set.Release",
+                                     "doc.Release",
+                                     "app.Release",
+                                 }))
+        << fakes.log.Dump();
+    EXPECT_EQ(LiveReferences(), 0);
+    EXPECT_EQ(launches, 0);
+}
+
+struct FlowRow {
+    const char* name;
+    std::optional<std::wstring> saveAnswer;
+    bool targetExists;
+    std::deque<bool> confirmAnswers;
+    std::int32_t count;
+    bool asked;
+    Lines hostCalls;
+};
+
+const Lines untouched{"app.Read(ActiveDocument)", "doc.Read(FullName)", "doc.Release", "app.Release"};
+const Lines written{"app.Read(ActiveDocument)",
+                    "doc.Read(FullName)",
+                    "doc.Read(ActiveSelectionSet)",
+                    "set.Call(Clear)",
+                    "set.Call(Select, 5, <omitted>, <omitted>, <omitted>, <omitted>)",
+                    "set.Read(Count)",
+                    "doc.Call(Wblock, &\"C:\\work\\plan_wblock1.dwg\", &set)",
+                    "set.Call(Clear)",
+                    "set.Release",
+                    "doc.Release",
+                    "app.Release"};
+
+TEST_F(WblockExportTest, UserAnswersDecideWhatIsWritten) {
+    const FlowRow rows[] = {
+        {"dialog cancelled", std::nullopt, false, {}, 3, false, untouched},
+        {"existing file, answer no", L"C:\\work\\plan_wblock1.dwg", true, {false}, 3, true, untouched},
+        {"existing file, box closed", L"C:\\work\\plan_wblock1.dwg", true, {}, 3, true, untouched},
+        {"existing file, answer yes", L"C:\\work\\plan_wblock1.dwg", true, {true}, 3, true, written},
+        {"new file, no question", L"C:\\work\\plan_wblock1.dwg", false, {}, 3, false, written},
+        {"empty drawing",
+         L"C:\\work\\plan_wblock1.dwg",
+         false,
+         {},
+         0,
+         false,
+         {"app.Read(ActiveDocument)", "doc.Read(FullName)", "doc.Read(ActiveSelectionSet)", "set.Call(Clear)",
+          "set.Call(Select, 5, <omitted>, <omitted>, <omitted>, <omitted>)", "set.Read(Count)", "set.Release",
+          "doc.Release", "app.Release"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fakes.log.Clear();
+        fakes.dialogs.saveAnswer = row.saveAnswer;
+        fakes.dialogs.confirmAnswers = row.confirmAnswers;
+        fakes.files.existing.clear();
+        if (row.targetExists) fakes.files.existing.insert(*row.saveAnswer);
+        set->Returns(L"Count", row.count);
+
+        command.Button3Click();
+
+        EXPECT_EQ(HostCalls(), row.hostCalls) << fakes.log.Dump();
+        EXPECT_EQ(fakes.log.Matching("dialogs.Confirm"),
+                  row.asked ? Lines{"dialogs.Confirm(すでに存在します．上書きしますか？)"} : Lines{});
+        EXPECT_EQ(LiveReferences(), 0);
+    }
+}
+
+TEST_F(WblockExportTest, OnlyTheChosenTargetIsTestedForExistence) {
+    fakes.files.existing.insert(L"C:\\work\\plan_wblock1.dwg");  // the proposal exists, the choice does not
+    command.Button3Click();
+    EXPECT_EQ(fakes.log.Count("dialogs.Confirm"), 0u);
+    EXPECT_EQ(fakes.log.Count("doc.Call(Wblock"), 1u);
+}
+
+struct DialogRow {
+    const char* name;
+    const wchar_t* fullName;
+    const char* askLine;
+};
+
+TEST_F(WblockExportTest, DialogOpensOnTheProposalInItsFolder) {
+    const DialogRow rows[] = {
+        {"folder", L"C:\\work\\plan.dwg", "dialogs.AskSaveFile(C:\\work, C:\\work\\plan_wblock1.dwg)"},
+        {"drive root", L"C:\\plan.dwg", "dialogs.AskSaveFile(C:\\, C:\\plan_wblock1.dwg)"},
+        {"never saved", L"", "dialogs.AskSaveFile(, _wblock1)"},
+        {"marker in the folder", L"C:\\proj_wblock\\plan.dwg", "dialogs.AskSaveFile(C:\\, C:\\proj_wblock1.dwg)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fakes.log.Clear();
+        doc->Returns(L"FullName", row.fullName);
+        command.Button3Click();
+        EXPECT_EQ(fakes.log.Matching("dialogs.AskSaveFile"), Lines{row.askLine});
+    }
+}
+
+struct CutRow {
+    const char* name;
+    std::wstring proposed;
+    std::wstring handed;
+};
+
+TEST(SaveDialogName, LongProposalsAreCutToTheDialogsLimit) {
+    const std::wstring pair{static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)};
+    const CutRow rows[] = {
+        {"short", L"C:\\plan_wblock1.dwg", L"C:\\plan_wblock1.dwg"},
+        {"exactly 260", std::wstring(260, L'a'), std::wstring(260, L'a')},
+        {"261", std::wstring(261, L'a'), std::wstring(260, L'a')},
+        {"pair across the limit", std::wstring(259, L'a') + pair + L"b", std::wstring(259, L'a')},
+        {"pair ending at the limit", std::wstring(258, L'a') + pair + L"b", std::wstring(258, L'a') + pair},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(commands::CutForSaveDialog(row.proposed), row.handed);
+    }
+}
+
+TEST_F(WblockExportTest, LongProposalReachesTheDialogCut) {
+    const std::wstring folder = L"C:\\" + std::wstring(300, L'f');
+    doc->Returns(L"FullName", folder + L"\\plan.dwg");
+    command.Button3Click();
+    const auto proposal = (folder + L"\\plan_wblock1.dwg").substr(0, 260);
+    EXPECT_EQ(fakes.log.Matching("dialogs.AskSaveFile"),
+              Lines{"dialogs.AskSaveFile(" + fake::Narrow(folder) + ", " + fake::Narrow(proposal) + ")"});
+}
+
+TEST_F(WblockExportTest, ExportsTheDrawingReadBeforeTheDialog) {
+    auto other = std::make_shared<FakeObject>("other", fakes.log);
+    fakes.dialogs.whileOpen = [&] { app->ReturnsObject(L"ActiveDocument", other); };
+    command.Button3Click();
+    EXPECT_EQ(fakes.log.Count("doc.Call(Wblock"), 1u);
+    EXPECT_EQ(fakes.log.Count("other."), 0u);
+}
+
+struct ErrorRow {
+    const char* name;
+    std::function<void(ExportBench&)> breakIt;
+    const char* failingLine;  // its last occurrence: nothing but releases may follow it
+};
+
+TEST_F(WblockExportTest, AnErrorEndsTheCommandSilentlyAndReleasesEverything) {
+    const ErrorRow rows[] = {
+        {"application refused", [](auto& t) { t.fakes.automation.dispatchFailure = fake::RpcCallRejected; },
+         "automation.GetActiveDispatch"},
+        {"no current drawing", [](auto& t) { t.app->Fails(L"ActiveDocument", fake::RpcCallRejected); },
+         "app.Read(ActiveDocument)"},
+        {"full name unreadable", [](auto& t) { t.doc->Fails(L"FullName", fake::RpcCallRejected); },
+         "doc.Read(FullName)"},
+        {"full name not text", [](auto& t) { t.doc->ReturnsObject(L"FullName", t.set); }, "doc.Read(FullName)"},
+        {"dialog failed", [](auto& t) { t.fakes.dialogs.whileOpen = [] { throw platform::Error(L"ダイアログ"); }; },
+         "dialogs.AskSaveFile(C:\\work, C:\\work\\plan_wblock1.dwg)"},
+        {"no selection set", [](auto& t) { t.doc->Fails(L"ActiveSelectionSet", fake::RpcCallRejected); },
+         "doc.Read(ActiveSelectionSet)"},
+        {"clear refused", [](auto& t) { t.set->Fails(L"Clear", fake::RpcCallRejected); }, "set.Call(Clear)"},
+        {"select refused", [](auto& t) { t.set->Fails(L"Select", fake::RpcCallRejected); },
+         "set.Call(Select, 5, <omitted>, <omitted>, <omitted>, <omitted>)"},
+        {"count refused", [](auto& t) { t.set->Fails(L"Count", fake::RpcCallRejected); }, "set.Read(Count)"},
+        {"wblock refused", [](auto& t) { t.doc->Fails(L"Wblock", fake::RpcCallRejected); },
+         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)"},
+        {"second clear refused",
+         [](auto& t) {
+             t.set->On(L"Clear", [calls = 0](auto) mutable -> platform::Value {
+                 if (++calls == 2) throw platform::PlatformError(fake::RpcCallRejected, L"");
+                 return {};
+             });
+         },
+         "set.Call(Clear)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExportBench t;
+        row.breakIt(t);
+
+        EXPECT_NO_THROW(t.command.Button3Click());
+
+        const auto& lines = t.fakes.log.Lines();
+        const auto failing = std::find(lines.rbegin(), lines.rend(), std::string(row.failingLine));
+        ASSERT_NE(failing, lines.rend()) << t.fakes.log.Dump();
+        for (auto after = failing.base(); after != lines.end(); ++after)
+            EXPECT_TRUE(after->ends_with(".Release")) << *after << "\n" << t.fakes.log.Dump();
+        EXPECT_EQ(t.LiveReferences(), 0);
+        EXPECT_TRUE(t.fakes.dialogs.errors.empty());
+    }
+}
+
+TEST_F(WblockExportTest, ReleasesInOrderSetDrawingApplicationWhenAStepFails) {
+    set->Fails(L"Count", fake::RpcCallRejected);
+    command.Button3Click();
+    const auto& lines = fakes.log.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"set.Release", "doc.Release", "app.Release"}));
+}
+
+TEST_F(WblockExportTest, HostNotRunningLaunchesItInstead) {
+    fakes.automation.active = nullptr;
+    command.Button3Click();
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(fakes.log.Lines(),
+              (Lines{"automation.ClassIdFromProgId(BricscadApp.AcadApplication)", "automation.IsActive"}));
+}
+
+TEST_F(WblockExportTest, UnregisteredHostClassEscapesWithoutLaunchOrDialog) {
+    fakes.automation.registered.clear();
+    EXPECT_THROW(command.Button3Click(), platform::PlatformError);
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(fakes.log.Lines(), (Lines{"automation.ClassIdFromProgId(BricscadApp.AcadApplication)"}));
+}
+
+}  // namespace
+}  // namespace vosktel
