@@ -79,7 +79,14 @@ inline void FreeLibraryHandle(HMODULE h) noexcept { FreeLibrary(h); }
 inline void FreeBstr(BSTR s) noexcept { SysFreeString(s); }
 
 using UniqueHandle = Unique<HandleTraits<HANDLE, CloseKernelHandle>>;
-using UniqueFile = Unique<HandleTraits<HANDLE, CloseKernelHandle, INVALID_HANDLE_VALUE>>;
+// INVALID_HANDLE_VALUE is a cast, which a template argument cannot hold: its own traits.
+struct FileHandleTraits {
+    using Type = HANDLE;
+    static Type Empty() noexcept { return INVALID_HANDLE_VALUE; }
+    static bool IsEmpty(Type value) noexcept { return value == INVALID_HANDLE_VALUE; }
+    static void Close(Type value) noexcept { CloseHandle(value); }
+};
+using UniqueFile = Unique<FileHandleTraits>;
 using UniqueWindow = Unique<HandleTraits<HWND, DestroyWindowHandle>>;
 using UniqueMenu = Unique<HandleTraits<HMENU, DestroyMenuHandle>>;
 using UniqueFont = Unique<HandleTraits<HFONT, DeleteGdiObject>>;

@@ -1,3 +1,82 @@
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include <exception>
+#include <string>
+
+#include "app/ApplicationTitle.h"
+#include "app/ToolWindowLayout.h"
+#include "platform/Error.h"
+#include "platform/Platform.h"
+#include "platform/win32/Application.h"
+#include "platform/win32/ComAutomation.h"
+#include "platform/win32/DialogsAdapter.h"
+#include "platform/win32/FilesAdapter.h"
+#include "platform/win32/ImeAdapter.h"
+#include "platform/win32/KeyboardAdapter.h"
+#include "platform/win32/OleSession.h"
+#include "platform/win32/ProcessesAdapter.h"
+#include "platform/win32/ProfileAdapter.h"
+#include "platform/win32/ShellAdapter.h"
+#include "platform/win32/SystemAdapter.h"
+#include "platform/win32/Theme.h"
+#include "platform/win32/WindowsAdapter.h"
+
+namespace {
+
+using namespace vosktel;
+
+// The real services, and the tool window as the owner of the modal boxes once it exists.
+struct Services {
+    win32::WindowsAdapter windows;
+    win32::KeyboardAdapter keyboard;
+    win32::ImeAdapter inputMethod;
+    win32::SystemAdapter system;
+    win32::FilesAdapter files;
+    win32::ShellAdapter shell;
+    win32::ProcessesAdapter processes;
+    win32::ProfileAdapter profile;
+    win32::ComAutomation automation;
+    win32::DialogsAdapter dialogs;
+
+    explicit Services(const win32::Application* const& application)
+        : dialogs([&application] { return application != nullptr ? application->ToolWindowHandle() : nullptr; }) {}
+
+    platform::Platform Platform() {
+        return {windows, windows, keyboard, inputMethod, system, files, shell, processes, profile, automation, dialogs};
+    }
+};
+
+int RunTool(HINSTANCE instance) {
+    win32::OleSession ole;
+    // The tool window is unowned and shows on the taskbar itself; no other window of the
+    // program has a taskbar entry.
+    win32::ApplyTheme();
+    const win32::Application* running = nullptr;
+    Services services(running);
+    platform::Platform platform = services.Platform();
+    win32::Application application(instance, platform);
+    running = &application;
+    const int code = application.Run();
+    running = nullptr;
+    return code;
+}
+
+int ReportStartUpFailure(const std::wstring& description) {
+    const std::wstring title = app::ApplicationTitle(win32::OwnExecutableFile());
+    MessageBoxW(nullptr, description.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    return 1;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Another instance runs: end silently, without telling it anything.
+    if (FindWindowW(app::ToolWindowClass.data(), nullptr) != nullptr) return 0;
+    try {
+        return RunTool(instance);
+    } catch (const platform::Error& error) {
+        return ReportStartUpFailure(error.message());
+    } catch (const std::exception& error) {
+        return ReportStartUpFailure(std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
+    }
+}

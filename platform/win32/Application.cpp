@@ -1,0 +1,83 @@
+#include "platform/win32/Application.h"
+
+#include <exception>
+#include <string>
+
+namespace vosktel::win32 {
+namespace {
+
+using Handler = void (app::VosktelFrom::*)();
+
+Handler HandlerFor(ToolEvent event) {
+    switch (event) {
+        case ToolEvent::Button1Click: return &app::VosktelFrom::Button1Click;
+        case ToolEvent::Button2Click: return &app::VosktelFrom::Button2Click;
+        case ToolEvent::Button3Click: return &app::VosktelFrom::Button3Click;
+        case ToolEvent::Button4Click: return &app::VosktelFrom::Button4Click;
+        case ToolEvent::SwitchClick: return &app::VosktelFrom::CheckBoxClick;
+        case ToolEvent::N2Click: return &app::VosktelFrom::N2Click;
+        case ToolEvent::Timer1Timer: return &app::VosktelFrom::Timer1Timer;
+    }
+    return nullptr;
+}
+
+std::wstring Widen(const char* text) {
+    std::wstring wide;
+    for (; *text != '\0'; ++text) wide += static_cast<wchar_t>(static_cast<unsigned char>(*text));
+    return wide;
+}
+
+}  // namespace
+
+Application::Application(HINSTANCE instance, platform::Platform& platform)
+    : platform_(platform), tool_(instance), popup_(instance), form_(platform, tool_, popup_) {}
+
+Application::~Application() { Teardown(); }
+
+int Application::Run() {
+    tool_.Create({[this](ToolEvent event) { Dispatch(event); },
+                  [this] {
+                      Teardown();
+                      PostQuitMessage(0);
+                  }});
+    RunGuarded(&app::VosktelFrom::FormCreate);
+    popup_.Create(tool_.Window());
+    tool_.Show();
+    RunMessageLoop();
+    Teardown();
+    return 0;
+}
+
+void Application::Dispatch(ToolEvent event) { RunGuarded(HandlerFor(event)); }
+
+// RunHandler reports the program's own errors; anything else (out of memory) is reported here
+// so that it cannot end the message loop.
+void Application::RunGuarded(void (app::VosktelFrom::*handler)()) {
+    try {
+        form_.RunHandler(handler);
+    } catch (const std::exception& error) {
+        platform_.dialogs.ReportError(Widen(error.what()));
+    }
+}
+
+void Application::RunMessageLoop() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (tool_.TranslateNavigationKey(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The popup goes first; the tool window is hidden before its logic saves the settings, and its
+// controls and timer go last.
+void Application::Teardown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    popup_.Destroy();
+    tool_.Hide();
+    RunGuarded(&app::VosktelFrom::FormDestroy);
+    tool_.Destroy();
+}
+
+}  // namespace vosktel::win32

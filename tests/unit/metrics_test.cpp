@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/MenuText.h"
+#include "app/Metrics.h"
+
+namespace vosktel::app {
+namespace {
+
+struct ScaleRow {
+    const char* name;
+    int dpi;
+    int clientWidth, clientHeight;
+    int buttonFont, switchFont;
+    Rect button3;
+    int popupWidth, popupHeight, listFont;
+};
+
+// Halves round away from zero, for negative font heights as for sizes (-16.5 gives -17).
+constexpr ScaleRow ScaleRows[] = {
+    {"96 dpi", 96, 143, 48, -11, -12, {181, 8, 52, 25}, 296, 295, -15},
+    {"120 dpi", 120, 179, 60, -14, -15, {226, 10, 65, 31}, 370, 369, -19},
+    {"144 dpi", 144, 215, 72, -17, -18, {272, 12, 78, 38}, 444, 443, -23},
+    {"168 dpi", 168, 250, 84, -19, -21, {317, 14, 91, 44}, 518, 516, -26},
+    {"192 dpi", 192, 286, 96, -22, -24, {362, 16, 104, 50}, 592, 590, -30},
+};
+
+TEST(Metrics, ScalesTheWindowsForEachResolution) {
+    for (const ScaleRow& row : ScaleRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ScaleForDpi(ToolClientWidth, row.dpi), row.clientWidth);
+        EXPECT_EQ(ScaleForDpi(ToolClientHeight, row.dpi), row.clientHeight);
+        EXPECT_EQ(ScaleForDpi(ButtonFontHeight, row.dpi), row.buttonFont);
+        EXPECT_EQ(ScaleForDpi(SwitchFontHeight, row.dpi), row.switchFont);
+        EXPECT_EQ(ScaleForDpi(Rect{181, 8, 52, 25}, row.dpi), row.button3);
+        EXPECT_EQ(ScaleForDpi(PopupClientWidth, row.dpi), row.popupWidth);
+        EXPECT_EQ(ScaleForDpi(PopupClientHeight, row.dpi), row.popupHeight);
+        EXPECT_EQ(ScaleForDpi(PopupListFontHeight, row.dpi), row.listFont);
+    }
+}
+
+struct MenuTextRow {
+    const char* name;
+    const wchar_t* caption;
+    const wchar_t* text;
+};
+
+constexpr MenuTextRow MenuTextRows[] = {
+    {"empty stays empty", L"", L""},
+    {"plain path unchanged", L"C:\\Program Files\\Bricsys\\bricscad.exe", L"C:\\Program Files\\Bricsys\\bricscad.exe"},
+    {"ampersand shown, not an access key", L"C:\\R&D\\bricscad.exe", L"C:\\R&&D\\bricscad.exe"},
+    {"every ampersand doubled", L"&a&&b&", L"&&a&&&&b&&"},
+};
+
+TEST(MenuText, ShowsCaptionsAsTheyStand) {
+    for (const MenuTextRow& row : MenuTextRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(LiteralMenuText(row.caption), row.text);
+    }
+}
+
+}  // namespace
+}  // namespace vosktel::app
