@@ -1,39 +1,68 @@
 #include "app/VosktelFrom.h"
 
+#include <functional>
+
+#include "app/SettingsFile.h"
+#include "commands/DocumentSwitcher.h"
+#include "commands/WblockExport.h"
 #include "host/HostLink.h"
+#include "host/Launcher.h"
+#include "host/Registration.h"
+#include "keyboard/PollCycle.h"
 #include "platform/Error.h"
 
 namespace vosktel::app {
 
 struct VosktelFrom::State {
-    State(platform::Platform& p, platform::ToolWindowView& v, platform::ListPopup& l)
-        : platform(p), view(v), popup(l), host(p.automation, p.windows) {}
+    State(platform::Platform& p, platform::ToolWindowView& v, platform::ListPopup& l, std::function<void()> switchChanged)
+        : platform(p),
+          view(v),
+          popup(l),
+          host(p.automation, p.windows),
+          settings(p, v, std::move(switchChanged)),
+          registration(p, host, v, appFullName),
+          launcher(p, host, v, appFullName),
+          wblock(p, host, [this] { return launcher.LaunchHost(); }),
+          switcher(p, host, l, v),
+          poll(p, v, host, ijRun) {}
+
     platform::Platform& platform;
     platform::ToolWindowView& view;
     platform::ListPopup& popup;
     host::HostLink host;
     std::wstring appFullName;
     bool ijRun = false;
+    SettingsFile settings;
+    host::Registration registration;
+    host::Launcher launcher;
+    commands::WblockExport wblock;
+    commands::DocumentSwitcher switcher;
+    keyboard::PollCycle poll;
 };
 
 VosktelFrom::VosktelFrom(platform::Platform& platform, platform::ToolWindowView& view, platform::ListPopup& popup)
-    : state_(std::make_unique<State>(platform, view, popup)) {}
+    : state_(std::make_unique<State>(platform, view, popup, [this] { CheckBoxClick(); })) {}
 
 VosktelFrom::~VosktelFrom() = default;
 
-void VosktelFrom::FormCreate() {}
-void VosktelFrom::FormDestroy() {}
+void VosktelFrom::FormCreate() {
+    state_->settings.LoadSettings(state_->appFullName);
+    if (state_->host.FindHostMainWindow() == 0) state_->launcher.LaunchHost();
+}
+
+void VosktelFrom::FormDestroy() { state_->settings.SaveSettings(state_->appFullName); }
 
 void VosktelFrom::CheckBoxClick() {
     state_->platform.windowControl.SetForeground(state_->host.FindHostMainWindow());
 }
 
-void VosktelFrom::Button1Click() {}
+void VosktelFrom::Button1Click() { state_->registration.Button1Click(); }
 void VosktelFrom::N2Click() { Button1Click(); }
-void VosktelFrom::Button2Click() {}
-void VosktelFrom::Button3Click() {}
-void VosktelFrom::Button4Click() {}
-void VosktelFrom::Timer1Timer() {}
+void VosktelFrom::Button2Click() { state_->launcher.Button2Click(); }
+void VosktelFrom::Button3Click() { state_->wblock.Button3Click(); }
+void VosktelFrom::Button4Click() { state_->switcher.Button4Click(); }
+
+void VosktelFrom::Timer1Timer() { state_->poll.Timer1Timer(); }
 
 void VosktelFrom::RunHandler(void (VosktelFrom::*handler)()) {
     try {

@@ -1,0 +1,86 @@
+#include "app/SettingsFile.h"
+
+#include <array>
+#include <utility>
+
+#include "app/IntegerText.h"
+#include "platform/Error.h"
+
+namespace vosktel::app {
+
+using platform::Switch;
+
+namespace {
+const std::wstring Section{SettingsSection};
+
+struct SwitchKey {
+    Switch which;
+    const wchar_t* key;
+};
+constexpr std::array<SwitchKey, 4> SwitchKeys{{
+    {Switch::Shift, L"Shift"},
+    {Switch::Ctrl, L"Ctrl"},
+    {Switch::Ime, L"IME"},
+    {Switch::Off, L"OFF"},
+}};
+
+// Half the difference, the remainder dropped (toward zero also when the window is the larger).
+int Centred(int screen, int window) { return (screen - window) / 2; }
+}  // namespace
+
+std::wstring SettingsFilePath(std::wstring_view executablePath) {
+    const auto folderEnd = executablePath.find_last_of(L"\\:");
+    const auto dot = executablePath.rfind(L'.');
+    const bool hasExtension = dot != std::wstring_view::npos && (folderEnd == std::wstring_view::npos || dot > folderEnd);
+    std::wstring path(hasExtension ? executablePath.substr(0, dot) : executablePath);
+    return path + L",ini";
+}
+
+SettingsFile::SettingsFile(platform::Platform& platform, platform::ToolWindowView& view,
+                           std::function<void()> switchChanged)
+    : platform_(platform), view_(view), switchChanged_(std::move(switchChanged)) {}
+
+void SettingsFile::LoadSettings(std::wstring& appFullName) {
+    const auto path = SettingsFilePath(platform_.system.OwnExecutablePath());
+    const auto screen = platform_.system.PrimaryScreenSize();
+
+    const int left = ReadInteger(path, L"Left", Centred(screen.width, view_.OuterSize().width));
+    view_.MoveTo({left, view_.Position().y});
+    const int top = ReadInteger(path, L"Top", Centred(screen.height, view_.OuterSize().height));
+    view_.MoveTo({view_.Position().x, top});
+
+    appFullName = ReadText(path, L"AppFullName", L"");
+    view_.SetPathCaption(appFullName);
+
+    for (const auto& [which, key] : SwitchKeys) LoadSwitch(path, key, which);
+}
+
+void SettingsFile::SaveSettings(const std::wstring& appFullName) {
+    const auto path = SettingsFilePath(platform_.system.OwnExecutablePath());
+    const auto position = view_.Position();
+    Write(path, L"Left", std::to_wstring(position.x));
+    Write(path, L"Top", std::to_wstring(position.y));
+    Write(path, L"AppFullName", appFullName);
+    for (const auto& [which, key] : SwitchKeys) Write(path, key, view_.IsOn(which) ? L"1" : L"0");
+}
+
+std::wstring SettingsFile::ReadText(const std::wstring& path, const std::wstring& key, const std::wstring& fallback) {
+    return platform_.profile.Read(path, Section, key, fallback, SettingsReadCapacity);
+}
+
+int SettingsFile::ReadInteger(const std::wstring& path, const std::wstring& key, int fallback) {
+    return ParseIntegerText(ReadText(path, key, L"")).value_or(fallback);
+}
+
+void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key, Switch which) {
+    const bool on = ReadInteger(path, key, 1) != 0;
+    const bool changed = view_.IsOn(which) != on;
+    view_.SetOn(which, on);
+    if (changed) switchChanged_();
+}
+
+void SettingsFile::Write(const std::wstring& path, const std::wstring& key, const std::wstring& value) {
+    if (!platform_.profile.Write(path, Section, key, value)) throw platform::Error(path + L" に書き込めません");
+}
+
+}  // namespace vosktel::app

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "host/HostLink.h"
+#include "platform/Platform.h"
+#include "platform/ToolWindowView.h"
+
+namespace vosktel::host {
+
+inline constexpr std::wstring_view RegisteredMessage = L"を登録しました．";
+inline constexpr std::wstring_view NothingFoundMessage = L"フォルダ名を取得できませんでした．";
+
+// Registration: finds the running host's executable and stores it in AppFullName, asking the host
+// for its FullName, then the module behind its main window's class, then its support folders.
+class Registration {
+public:
+    Registration(platform::Platform& platform, HostLink& host, platform::ToolWindowView& view,
+                 std::wstring& appFullName);
+
+    // Hands the foreground to the host's main window after every outcome; only an unregistered
+    // host class name escapes, and then nothing else happens.
+    void Button1Click();
+
+private:
+    void Register();
+    bool FindExecutable(platform::AutoObject& application);
+    bool RegisterFromSupportFolders(platform::AutoObject& application);
+    void AnnounceRegistered();
+
+    platform::Platform& platform_;
+    HostLink& host_;
+    platform::ToolWindowView& view_;
+    std::wstring& appFullName_;
+};
+
+// True when the path names a folder or a drive ("C:\CAD\bricscad.exe", "D:bricscad.exe").
+bool HasFolderPart(std::wstring_view path);
+
+}  // namespace vosktel::host
