@@ -1,0 +1,53 @@
+#include "keyboard/TapStep.h"
+
+#include "keyboard/HostQuiescence.h"
+#include "keyboard/KeyCodes.h"
+#include "keyboard/KeySampling.h"
+#include "keyboard/KeyTap.h"
+#include "platform/Error.h"
+
+namespace vosktel::keyboard {
+
+namespace {
+struct TapAction {
+    platform::Switch enabledBy;
+    int key;
+};
+
+TapAction ActionFor(TapKind tap) {
+    return tap == TapKind::ShiftTap ? TapAction{platform::Switch::Shift, VkF8}
+                                    : TapAction{platform::Switch::Ctrl, VkF9};
+}
+}  // namespace
+
+TapStep::TapStep(platform::Platform& platform, platform::ToolWindowView& view, host::HostLink& host)
+    : platform_(platform), view_(view), host_(host) {}
+
+void TapStep::CheckModifierTaps(platform::WindowHandle hostWindow) {
+    if (!HostOrItsPopupInFront(hostWindow)) return;
+    const auto tap = detector_.Feed(SampleKeys(platform_.keyboard));
+    if (tap != TapKind::NoTap) Act(tap, hostWindow);
+}
+
+// With no host window this passes for every window in front that has no parent or owner.
+bool TapStep::HostOrItsPopupInFront(platform::WindowHandle hostWindow) {
+    const auto front = platform_.windows.Foreground();
+    return front == hostWindow || platform_.windows.Parent(front) == hostWindow;
+}
+
+// The detector has already used the tap up, whatever happens here.
+void TapStep::Act(TapKind tap, platform::WindowHandle hostWindow) {
+    const auto action = ActionFor(tap);
+    if (!view_.IsOn(action.enabledBy)) return;
+    if (!host_.IsHostRunning()) return;
+    try {
+        // A pop-up of the host in front passed the sampling test, but the key goes only to the
+        // main window itself.
+        if (!HostIsQuiescent(host_) && platform_.windows.Foreground() == hostWindow)
+            SendKeyTap(platform_.keyboard, platform_.system, action.key);
+    } catch (const platform::Error&) {
+        // The host busy, closing or refusing: no key and no message.
+    }
+}
+
+}  // namespace vosktel::keyboard
