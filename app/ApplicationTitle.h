@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vosktel::app {
+
+// The caption of the message box and of the error report: the executable's file name without
+// its folder, cut at its first ".", every character after the first in lower case.
+std::wstring ApplicationTitle(std::wstring_view executablePath);
+
+}  // namespace vosktel::app

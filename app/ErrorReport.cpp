@@ -1,0 +1,11 @@
+#include "app/ErrorReport.h"
+
+namespace vosktel::app {
+
+std::wstring ErrorReportText(std::wstring_view message) {
+    std::wstring text(message);
+    if (!text.empty() && text.back() > L'.') text += L'.';
+    return text;
+}
+
+}  // namespace vosktel::app

@@ -1,0 +1,36 @@
+#include "platform/win32/DialogsAdapter.h"
+
+#include <utility>
+
+#include "app/ApplicationTitle.h"
+#include "app/ErrorReport.h"
+#include "platform/win32/ConfirmBox.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/SystemAdapter.h"
+
+namespace vosktel::win32 {
+
+DialogsAdapter::DialogsAdapter(std::function<HWND()> ownerWindow)
+    : ownerWindow_(std::move(ownerWindow)), title_(app::ApplicationTitle(OwnExecutableFile())) {}
+
+HWND DialogsAdapter::Owner() const {
+    return ownerWindow_ ? ownerWindow_() : nullptr;
+}
+
+void DialogsAdapter::ShowMessage(std::wstring_view text) {
+    ShowMessageBox(Owner(), title_, text);
+}
+
+bool DialogsAdapter::Confirm(std::wstring_view question) {
+    return AskConfirmation(Owner(), question);
+}
+
+std::optional<std::wstring> DialogsAdapter::AskSaveFile(std::wstring_view initialFolder, std::wstring_view fileName) {
+    return saveDialog_.Ask(Owner(), initialFolder, fileName);
+}
+
+void DialogsAdapter::ReportError(std::wstring_view text) {
+    MessageBoxW(GetActiveWindow(), app::ErrorReportText(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace vosktel::win32

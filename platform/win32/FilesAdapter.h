@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/System.h"
+
+namespace vosktel::win32 {
+
+class FilesAdapter final : public platform::Files {
+public:
+    bool FileExists(const std::wstring& path) override;
+};
+
+}  // namespace vosktel::win32

@@ -1,0 +1,247 @@
+#include "platform/win32/ModalBox.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/win32/Clipboard.h"
+#include "platform/win32/Dpi.h"
+#include "platform/win32/MessageFont.h"
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/ModalBoxLayout.h"
+#include "platform/win32/ModalBoxPalette.h"
+#include "platform/win32/Unique.h"
+
+namespace vosktel::win32 {
+
+namespace {
+constexpr DWORD BoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD BoxExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_NOTIFY;
+
+std::wstring WithoutAccessMark(const std::wstring& caption) {
+    std::wstring plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+// The layout the system's own message box puts on the clipboard.
+std::wstring ClipboardText(const ModalBoxSpec& spec) {
+    const std::wstring rule = L"---------------------------\r\n";
+    std::wstring buttons;
+    for (const BoxButton& button : spec.buttons) buttons += WithoutAccessMark(button.caption) + L"   ";
+    return rule + spec.caption + L"\r\n" + rule + spec.text + L"\r\n" + rule + buttons + L"\r\n" + rule;
+}
+
+RECT PlacementArea(HWND owner, BoxPlacement placement) {
+    if (placement == BoxPlacement::ScreenCentre) {
+        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+    HWND reference = owner != nullptr ? owner : GetActiveWindow();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(reference, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+// Keeps the owner disabled while the box is open.
+class DisabledOwner {
+public:
+    explicit DisabledOwner(HWND owner) noexcept : owner_(owner != nullptr && IsWindowEnabled(owner) ? owner : nullptr) {
+        if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+    }
+    ~DisabledOwner() { Enable(); }
+    DisabledOwner(const DisabledOwner&) = delete;
+    DisabledOwner& operator=(const DisabledOwner&) = delete;
+    void Enable() noexcept {
+        if (owner_ != nullptr) EnableWindow(std::exchange(owner_, nullptr), TRUE);
+    }
+
+private:
+    HWND owner_;
+};
+
+class ModalBoxWindow final : public MessageWindow {
+public:
+    ModalBoxWindow(HWND owner, const ModalBoxSpec& spec) : owner_(owner), spec_(spec) {}
+
+    int Run();
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Create();
+    void ApplyLayout(int dpi, const RECT* suggested);
+    void Paint();
+    void Choose(int id) { result_ = id; }
+    bool IsOwnMessage(const MSG& message) const;
+    int DefaultButtonId() const;
+    void MarkDefault(HWND button);
+
+    HWND owner_;
+    const ModalBoxSpec& spec_;
+    std::vector<HWND> buttons_;
+    ModalBoxLayout layout_;
+    UniqueFont font_;
+    UniqueIcon icon_;
+    UniqueBrush background_{CreateSolidBrush(CurrentModalBoxPalette().background)};
+    std::optional<int> result_;
+};
+
+void ModalBoxWindow::Create() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterWindowClass(instance, ModalBoxClass, CS_DBLCLKS, nullptr);
+    DWORD exStyle = BoxExStyle;
+    if (owner_ != nullptr && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) exStyle |= WS_EX_TOPMOST;
+    // Made first as a point in the middle of its area, so that it takes that monitor's resolution.
+    const RECT area = PlacementArea(owner_, spec_.placement);
+    const LONG x = (area.left + area.right) / 2, y = (area.top + area.bottom) / 2;
+    CreateMessageWindow(instance, {ModalBoxClass, spec_.caption.c_str(), BoxStyle, exStyle, {x, y, x, y}, owner_});
+    for (const BoxButton& button : spec_.buttons) {
+        buttons_.push_back(CreateWindowExW(0, L"BUTTON", button.caption.c_str(), ButtonStyle, 0, 0, 0, 0, Window(),
+                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(button.id)), instance,
+                                           nullptr));
+    }
+    ApplyLayout(WindowDpi(Window()), nullptr);
+}
+
+void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
+    font_ = CreateMessageFont(dpi);
+    const int iconSize = spec_.systemIcon != nullptr ? GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)) : 0;
+    if (iconSize > 0) {
+        icon_.reset(static_cast<HICON>(LoadImageW(nullptr, spec_.systemIcon, IMAGE_ICON, iconSize, iconSize, 0)));
+    }
+    ModalBoxContent content{spec_.text, iconSize, {}};
+    for (const BoxButton& button : spec_.buttons) content.buttonCaptions.push_back(button.caption);
+    {
+        WindowDc dc(Window());
+        SelectedObject selected(dc.get(), font_.get());
+        layout_ = LayOutModalBox(dc.get(), content, dpi, GetSystemMetrics(SM_CXSCREEN) / 2);
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const RECT& r = layout_.buttons[i];
+        SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        MoveWindow(buttons_[i], r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    RECT outer{0, 0, layout_.client.cx, layout_.client.cy};
+    AdjustWindowRectExForDpi(&outer, BoxStyle, FALSE, BoxExStyle, static_cast<UINT>(dpi));
+    const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
+    const RECT area = suggested != nullptr ? *suggested : PlacementArea(owner_, spec_.placement);
+    const LONG left = (area.left + area.right - width) / 2, top = (area.top + area.bottom - height) / 2;
+    SetWindowPos(Window(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Window(), nullptr, TRUE);
+}
+
+int ModalBoxWindow::DefaultButtonId() const {
+    const HWND focus = GetFocus();
+    for (HWND button : buttons_) {
+        if (button == focus) return GetDlgCtrlID(button);
+    }
+    return spec_.buttons.empty() ? spec_.cancelId : spec_.buttons.front().id;
+}
+
+// The focused button is the one Enter presses, and looks it.
+void ModalBoxWindow::MarkDefault(HWND focused) {
+    for (HWND button : buttons_) {
+        SendMessageW(button, BM_SETSTYLE, button == focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
+void ModalBoxWindow::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Window(), &paint);
+    const ModalBoxPalette palette = CurrentModalBoxPalette();
+    if (icon_) {
+        DrawIconEx(dc, layout_.icon.left, layout_.icon.top, icon_.get(), layout_.icon.right - layout_.icon.left,
+                   layout_.icon.bottom - layout_.icon.top, 0, nullptr, DI_NORMAL);
+    }
+    {
+        SelectedObject selected(dc, font_.get());
+        SetTextColor(dc, palette.text);
+        SetBkMode(dc, TRANSPARENT);
+        RECT text = layout_.text;
+        DrawTextW(dc, spec_.text.c_str(), static_cast<int>(spec_.text.size()), &text, ModalBoxTextFormat);
+    }
+    EndPaint(Window(), &paint);
+}
+
+LRESULT ModalBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(Window(), &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, background_.get());
+            return 1;
+        }
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_CTLCOLORBTN:
+            return reinterpret_cast<LRESULT>(background_.get());
+        case DM_GETDEFID:
+            return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_SETFOCUS) {
+                MarkDefault(reinterpret_cast<HWND>(lParam));
+            } else if (HIWORD(wParam) == BN_CLICKED) {
+                // Esc arrives as IDCANCEL, which is no button of ours.
+                Choose(LOWORD(wParam) == IDCANCEL ? spec_.cancelId : LOWORD(wParam));
+            }
+            return 0;
+        case WM_CLOSE:
+            Choose(spec_.cancelId);
+            return 0;
+        case WM_DPICHANGED:
+            ApplyLayout(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        default:
+            return DefWindowProcW(Window(), message, wParam, lParam);
+    }
+}
+
+bool ModalBoxWindow::IsOwnMessage(const MSG& message) const {
+    return message.hwnd == Window() || IsChild(Window(), message.hwnd);
+}
+
+int ModalBoxWindow::Run() {
+    DisabledOwner disabled(owner_);
+    Create();
+    ShowWindow(Window(), SW_SHOWNORMAL);
+    SetForegroundWindow(Window());
+    if (!buttons_.empty()) SetFocus(buttons_.front());
+    MSG message;
+    while (!result_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // The outer loop must see the quit request too.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            Choose(spec_.cancelId);
+            break;
+        }
+        if (got == -1) break;
+        if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
+            IsOwnMessage(message)) {
+            CopyTextToClipboard(Window(), ClipboardText(spec_));
+            MessageBeep(MB_OK);
+            continue;
+        }
+        if (IsDialogMessageW(Window(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    // The owner is enabled before the box goes, so that it takes the activation back.
+    disabled.Enable();
+    DestroyMessageWindow();
+    return result_.value_or(spec_.cancelId);
+}
+}  // namespace
+
+int RunModalBox(HWND owner, const ModalBoxSpec& spec) {
+    return ModalBoxWindow(owner, spec).Run();
+}
+
+}  // namespace vosktel::win32
