@@ -18,10 +18,18 @@ wine_session_start() {
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   fi
   rm -rf "$WINEPREFIX"
-  mkdir -p "$root"
+  # wineserver -p refuses to start without the prefix folder; the server wine starts instead
+  # is not persistent and ends soon after the last program.
+  mkdir -p "$WINEPREFIX"
   # Wine's helpers inherit the caller's pipes: keep them away from ctest's.
   wineserver -p </dev/null >/dev/null 2>&1
   wineboot -i </dev/null >/dev/null 2>&1
+  # After the prefix is first made, the service manager cannot start rpcss (cross-process COM
+  # then fails with 0x800706ba): boot once more on a fresh server.
+  wineserver -k </dev/null >/dev/null 2>&1
+  wineserver -w </dev/null >/dev/null 2>&1
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot </dev/null >/dev/null 2>&1
   wine reg add 'HKCR\BricscadApp.AcadApplication\CLSID' /ve /d "$SIMHOST_CLSID" /f </dev/null >/dev/null 2>&1
 }
 
