@@ -1,5 +1,8 @@
 #include "platform/win32/ListPopupWindow.h"
 
+#include <commctrl.h>
+
+#include <utility>
 #include <vector>
 
 #include "app/Metrics.h"
@@ -10,12 +13,32 @@
 namespace vosktel::win32 {
 namespace {
 
+using platform::ModalResult;
+
 constexpr wchar_t PopupClass[] = L"TInputListForm";
 constexpr wchar_t PopupTitle[] = L"入力候補";
 // Assigned, not added to: no title bar, no window menu, a thin border and a sizing frame.
 constexpr DWORD PopupStyle = WS_POPUP | WS_BORDER | WS_THICKFRAME;
 constexpr DWORD PopupExStyle = WS_EX_TOPMOST;
 constexpr DWORD ListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+constexpr UINT_PTR ListSubclassId = 1;
+constexpr BYTE ListCharset = ANSI_CHARSET;
+
+// The tool window is disabled while the popup shows modally, and enabled again on every way out.
+class DisabledWindow {
+public:
+    explicit DisabledWindow(HWND window) : window_(window != nullptr && IsWindowEnabled(window) ? window : nullptr) {
+        if (window_ != nullptr) EnableWindow(window_, FALSE);
+    }
+    ~DisabledWindow() {
+        if (window_ != nullptr && IsWindow(window_)) EnableWindow(window_, TRUE);
+    }
+    DisabledWindow(const DisabledWindow&) = delete;
+    DisabledWindow& operator=(const DisabledWindow&) = delete;
+
+private:
+    HWND window_;
+};
 
 }  // namespace
 
@@ -26,13 +49,12 @@ ListPopupWindow::~ListPopupWindow() { Destroy(); }
 void ListPopupWindow::Create(HWND owner) {
     if (Window() != nullptr) return;
     owner_ = owner;
-    RegisterWindowClass(instance_, PopupClass, CS_DROPSHADOW, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    RegisterWindowClass(instance_, PopupClass, CS_DROPSHADOW,
+                        static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     CreateMessageWindow(instance_, {PopupClass, PopupTitle, PopupStyle, PopupExStyle, {0, 0, 0, 0}, owner});
-    const int dpi = WindowDpi(Window());
-    const SIZE outer = OuterSizeForClient({app::PopupClientWidth, app::PopupClientHeight}, PopupStyle, PopupExStyle, dpi);
-    SetWindowPos(Window(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    font_ = CreateTahoma(app::PopupListFontHeight, dpi, ANSI_CHARSET);
-    CreateList(false);
+    placed_ = false;
+    CreateList(sorted_);
+    ApplyDpi(WindowDpi(Window()), nullptr);
 }
 
 void ListPopupWindow::Destroy() {
@@ -40,12 +62,14 @@ void ListPopupWindow::Destroy() {
     DestroyMessageWindow();
 }
 
+// The list is ListBox1's list control; a new one replaces it when sorting is switched on.
 void ListPopupWindow::CreateList(bool sorted) {
     const DWORD style = ListStyle | (sorted ? LBS_SORT : 0);
     HWND list = CreateWindowExW(0, L"LISTBOX", L"", style, 0, 0, 0, 0, Window(), nullptr, instance_, nullptr);
     if (list == nullptr) ThrowLastError();
     list_.reset(list);
-    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SetWindowSubclass(list, &ListPopupWindow::ListProcedure, ListSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (font_) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     FitList();
 }
 
@@ -53,6 +77,21 @@ void ListPopupWindow::FitList() {
     RECT client{};
     GetClientRect(Window(), &client);
     SetWindowPos(list_.get(), nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The client area and the font at the resolution of the popup's monitor; a move to a monitor of
+// another resolution brings the size the system suggests.
+void ListPopupWindow::ApplyDpi(int dpi, const RECT* suggested) {
+    UniqueFont font = CreateTahoma(app::PopupListFontHeight, dpi, ListCharset);
+    SendMessageW(list_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    font_ = std::move(font);
+    if (suggested != nullptr) {
+        SetWindowPos(Window(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const SIZE outer = OuterSizeForClient({app::PopupClientWidth, app::PopupClientHeight}, PopupStyle, PopupExStyle, dpi);
+    SetWindowPos(Window(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int ListPopupWindow::Count() const { return static_cast<int>(SendMessageW(list_.get(), LB_GETCOUNT, 0, 0)); }
@@ -64,19 +103,32 @@ void ListPopupWindow::Add(const std::wstring& text) {
     if (result == LB_ERR || result == LB_ERRSPACE) throw platform::Error(L"リストに項目を追加できません");
 }
 
-// A list box takes LBS_SORT only when it is created: a new one replaces it, with the same items.
+// LBS_SORT is read only when a list box is created: a sorted list replaces the unsorted one and
+// takes its items, each going to its place by the control's own comparison.
 void ListPopupWindow::EnableSorting() {
     if (sorted_) return;
     std::vector<std::wstring> items;
     for (int i = 0; i < Count(); ++i) items.push_back(Text(i));
+    const bool hadFocus = GetFocus() == list_.get();
     CreateList(true);
     sorted_ = true;
+    if (hadFocus) SetFocus(list_.get());
     for (const std::wstring& item : items) Add(item);
 }
 
 int ListPopupWindow::FindExact(const std::wstring& text) {
     const LRESULT found =
         SendMessageW(list_.get(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    return found == LB_ERR ? -1 : static_cast<int>(found);
+}
+
+// The list control's own prefix search, so that case is folded as the control folds it. The empty
+// prefix is answered here: what LB_FINDSTRING does with it is the platform's affair.
+int ListPopupWindow::FindPrefix(std::wstring_view prefix) const {
+    if (prefix.empty()) return Count() > 0 ? 0 : -1;
+    const std::wstring text(prefix);
+    const LRESULT found =
+        SendMessageW(list_.get(), LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
     return found == LB_ERR ? -1 : static_cast<int>(found);
 }
 
@@ -102,16 +154,136 @@ platform::WindowHandle ListPopupWindow::Handle() {
     return reinterpret_cast<platform::WindowHandle>(Window());
 }
 
-platform::ModalResult ListPopupWindow::ShowModal() { return platform::ModalResult::Cancel; }
+platform::ModalResult ListPopupWindow::ShowModal() {
+    Handle();
+    if (!placed_) PlaceOnFirstShowing();
+    {
+        const DisabledWindow disabled(owner_);
+        modalResult_ = ModalResult::None;
+        showingModally_ = true;
+        ShowWindow(Window(), SW_SHOW);
+        SetForegroundWindow(Window());
+        RunModalLoop();
+        showingModally_ = false;
+    }
+    // The tool window is enabled first, so that it takes the activation back from the popup.
+    if (Window() != nullptr) ShowWindow(Window(), SW_HIDE);
+    return modalResult_;
+}
+
+// Centred in the work area of the monitor that shows the tool's active window (the tool window
+// itself as a rule); later showings keep the place and size the popup had when it was hidden.
+void ListPopupWindow::PlaceOnFirstShowing() {
+    const HWND active = GetActiveWindow();
+    const HWND anchor = active != nullptr && active != Window() ? active : (owner_ != nullptr ? owner_ : Window());
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(anchor, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+    RECT bounds{};
+    GetWindowRect(Window(), &bounds);
+    const RECT& area = monitor.rcWork;
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    const int left = area.left + (area.right - area.left - width) / 2;
+    const int top = area.top + (area.bottom - area.top - height) / 2;
+    SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed_ = true;
+}
+
+// Every message of the thread is served, the tool window's timer ticks included, until a choice
+// or a cancel sets the result. A quit request ends the showing and is handed on to the outer loop.
+void ListPopupWindow::RunModalLoop() {
+    MSG message{};
+    while (modalResult_ == ModalResult::None) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+        if (got <= 0 || Window() == nullptr) {
+            modalResult_ = ModalResult::Cancel;
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        if (Window() == nullptr) modalResult_ = ModalResult::Cancel;
+    }
+}
+
+void ListPopupWindow::Close() {
+    if (showingModally_)
+        modalResult_ = ModalResult::Cancel;
+    else
+        ShowWindow(Window(), SW_HIDE);
+}
+
+void ListPopupWindow::ListBox1Click() { modalResult_ = ModalResult::Ok; }
+
+void ListPopupWindow::ListBox1DblClick() { modalResult_ = ModalResult::Ok; }
+
+void ListPopupWindow::ListBox1KeyDown(WORD key) {
+    if (key == VK_RETURN) modalResult_ = ModalResult::Ok;
+    if (key == VK_ESCAPE) modalResult_ = ModalResult::Cancel;
+}
+
+bool ListPopupWindow::ListBox1TypeAhead(wchar_t unit) {
+    const commands::TypeAheadStep step = typeAhead_.Type(
+        unit, static_cast<std::uint32_t>(GetTickCount()), [this](std::wstring_view prefix) { return FindPrefix(prefix); });
+    if (step.reportClick) {
+        Select(step.select);
+        ListBox1Click();
+    }
+    return step.withhold;
+}
+
+// The activation flag is not looked at: the tool gaining the foreground ends a showing too.
+void ListPopupWindow::WMActivateApp(WPARAM wParam, LPARAM lParam) {
+    DefWindowProcW(Window(), WM_ACTIVATEAPP, wParam, lParam);
+    if (IsWindowVisible(Window())) Close();
+}
 
 LRESULT ListPopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SIZE:
             if (list_) FitList();
             return 0;
-        case WM_CLOSE: ShowWindow(Window(), SW_HIDE); return 0;
+        case WM_COMMAND:
+            if (list_ && reinterpret_cast<HWND>(lParam) == list_.get()) {
+                if (HIWORD(wParam) == LBN_SELCHANGE) ListBox1Click();
+                if (HIWORD(wParam) == LBN_DBLCLK) ListBox1DblClick();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && list_) SetFocus(list_.get());
+            return 0;
+        case WM_SETFOCUS:
+            if (list_) SetFocus(list_.get());
+            return 0;
+        case WM_ACTIVATEAPP: WMActivateApp(wParam, lParam); return 0;
+        case WM_CLOSE: Close(); return 0;
+        case WM_DPICHANGED: ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_DESTROY: (void)list_.release(); return 0;
         default: return DefWindowProcW(Window(), message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK ListPopupWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                                DWORD_PTR self) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(list, &ListPopupWindow::ListProcedure, id);
+    try {
+        if (list == reinterpret_cast<ListPopupWindow*>(self)->list_.get() &&
+            reinterpret_cast<ListPopupWindow*>(self)->HandleListMessage(message, wParam))
+            return 0;
+    } catch (...) {
+        // A C++ exception must not unwind through the system's frames.
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+// ListBox1's own handling in front of the list control: the key-down handler, which consumes no
+// key, and the type-ahead on each typed character. True when the message is not to reach the control.
+bool ListPopupWindow::HandleListMessage(UINT message, WPARAM wParam) {
+    switch (message) {
+        case WM_KEYDOWN: ListBox1KeyDown(static_cast<WORD>(wParam)); return false;
+        case WM_CHAR: return ListBox1TypeAhead(static_cast<wchar_t>(wParam));
+        default: return false;
     }
 }
 

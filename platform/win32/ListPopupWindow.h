@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
+#include "commands/TypeAhead.h"
 #include "platform/ListPopup.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/Unique.h"
@@ -10,7 +12,8 @@
 namespace vosktel::win32 {
 
 // The candidate list popup "TInputListForm": a hidden, topmost popup with a sizing frame and no
-// title bar, owned by the tool window and filled by one list box.
+// title bar, owned by the tool window and filled by one list box, ListBox1. It ends its modal
+// showing at the user's first choice.
 class ListPopupWindow final : public platform::ListPopup, public MessageWindow {
 public:
     explicit ListPopupWindow(HINSTANCE instance);
@@ -31,16 +34,36 @@ public:
     platform::ModalResult ShowModal() override;
 
 private:
+    static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                          DWORD_PTR self);
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool HandleListMessage(UINT message, WPARAM wParam);
     void CreateList(bool sorted);
     void FitList();
+    void ApplyDpi(int dpi, const RECT* suggested);
+    void PlaceOnFirstShowing();
+    void RunModalLoop();
+    void Close();
     int Count() const;
+    int FindPrefix(std::wstring_view prefix) const;
+
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void ListBox1KeyDown(WORD key);
+    // Returns true when the character is withheld from the list control.
+    bool ListBox1TypeAhead(wchar_t unit);
+    void WMActivateApp(WPARAM wParam, LPARAM lParam);
 
     HINSTANCE instance_;
     HWND owner_ = nullptr;
     UniqueFont font_;
     UniqueWindow list_;
     bool sorted_ = false;
+    bool placed_ = false;
+    bool showingModally_ = false;
+    platform::ModalResult modalResult_ = platform::ModalResult::None;
+    commands::TypeAhead typeAhead_;
 };
 
 }  // namespace vosktel::win32

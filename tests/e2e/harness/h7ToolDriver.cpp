@@ -16,15 +16,22 @@ LRESULT SendRemote(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return static_cast<LRESULT>(result);
 }
 
-std::filesystem::path CopyOfProgram(const std::filesystem::path& folder) {
+std::filesystem::path CopyOfProgram(const std::filesystem::path& folder, const std::vector<std::wstring>& settingsLines) {
     const auto exe = folder / L"Vosktel.exe";
     if (!std::filesystem::exists(exe)) std::filesystem::copy_file(VosktelExePath(), exe);
+    const auto settings = (folder / L"Vosktel,ini").wstring();
+    for (const auto& line : settingsLines) {
+        const auto equals = line.find(L'=');
+        WritePrivateProfileStringW(L"DAZUZ", line.substr(0, equals).c_str(), line.substr(equals + 1).c_str(),
+                                   settings.c_str());
+    }
     return exe;
 }
 }  // namespace
 
-ToolUnderTest::ToolUnderTest(const std::filesystem::path& folder)
-    : process_(std::make_unique<ChildProcess>(CopyOfProgram(folder).wstring(), std::vector<std::wstring>{})) {
+ToolUnderTest::ToolUnderTest(const std::filesystem::path& folder, const std::vector<std::wstring>& settingsLines)
+    : process_(std::make_unique<ChildProcess>(CopyOfProgram(folder, settingsLines).wstring(),
+                                              std::vector<std::wstring>{})) {
     window_ = WaitForVisible(ToolClass);
 }
 
@@ -99,6 +106,11 @@ std::wstring ClipboardText() {
     }
     CloseClipboard();
     return text;
+}
+
+bool RunningUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
 }  // namespace e2e::h7

@@ -15,13 +15,15 @@ namespace e2e::h7 {
 // test's own. The constructor returns once the tool window shows; the destructor closes it.
 class ToolUnderTest {
 public:
-    explicit ToolUnderTest(const std::filesystem::path& folder);
+    // settingsLines go into the section "DAZUZ" of the settings file, e.g. L"OFF=1".
+    explicit ToolUnderTest(const std::filesystem::path& folder, const std::vector<std::wstring>& settingsLines = {});
     ~ToolUnderTest();
     ToolUnderTest(const ToolUnderTest&) = delete;
     ToolUnderTest& operator=(const ToolUnderTest&) = delete;
 
     HWND Window() const noexcept { return window_; }
     DWORD ProcessId() const noexcept { return process_->Id(); }
+    ChildProcess& Process() noexcept { return *process_; }
     // The child control with this caption, or nullptr.
     HWND Control(std::wstring_view caption) const;
     // A visible top-level window of the tool's process with this class, waiting for it up to 10 s.
@@ -45,5 +47,12 @@ HWND FocusOfThreadOf(HWND window);
 HWND ChildOfClass(HWND parent, std::wstring_view className);
 
 std::wstring ClipboardText();
+
+// Wine 8 keeps an owned popup above its owner in the Z order at all costs: with the popup topmost
+// and its owner not, SetWindowPos(popup, HWND_NOTOPMOST) leaves the popup where it is, and
+// SetWindowPos(owner, HWND_TOPMOST) slides the owner in just below the popup without giving it the
+// topmost attribute. Windows makes both changes. Tests that read these attributes after such a
+// sequence ask this first.
+bool RunningUnderWine();
 
 }  // namespace e2e::h7
