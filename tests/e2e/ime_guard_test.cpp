@@ -1,0 +1,222 @@
+// The command line's input-method guard over the real adapters. Wine gives a default input-method
+// window only for a window of the calling process, so the guard runs here against a command line
+// made in this process; the simulated host, in its own process, answers busy or idle.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <imm.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "harness/ComApartment.h"
+#include "harness/SimHost.h"
+#include "harness/SimHostStart.h"
+#include "harness/TempFolder.h"
+#include "host/HostLink.h"
+#include "keyboard/ImeGuard.h"
+#include "platform/Platform.h"
+#include "platform/win32/ComAutomation.h"
+#include "platform/win32/DialogsAdapter.h"
+#include "platform/win32/FilesAdapter.h"
+#include "platform/win32/ImeAdapter.h"
+#include "platform/win32/KeyboardAdapter.h"
+#include "platform/win32/ProcessesAdapter.h"
+#include "platform/win32/ProfileAdapter.h"
+#include "platform/win32/ShellAdapter.h"
+#include "platform/win32/SystemAdapter.h"
+#include "platform/win32/WindowHandles.h"
+#include "platform/win32/WindowsAdapter.h"
+
+namespace e2e {
+namespace {
+
+using namespace vosktel;
+
+// The host's main window with its command line as the guard walks it:
+// "コマンドライン" > pane > panel > (history, edit). Without the history the panel holds the
+// edit alone, and the walk finds nothing.
+class CommandLine {
+public:
+    explicit CommandLine(bool withHistory = true) {
+        RegisterPlainClass(L"BricscadMainWindow");
+        RegisterPlainClass(L"ImeGuardPanel");
+        main_ = CreateWindowExW(0, L"BricscadMainWindow", L"BricsCAD", WS_OVERLAPPEDWINDOW, 40, 40, 600, 400, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+        const HWND commandLine = Child(main_, L"ImeGuardPanel", L"コマンドライン");
+        const HWND panel = Child(Child(commandLine, L"ImeGuardPanel", L"pane"), L"ImeGuardPanel", L"panel");
+        if (withHistory) Child(panel, L"STATIC", L"コマンド:");
+        edit_ = Child(panel, L"EDIT", L"");
+        imeWindow_ = ImmGetDefaultIMEWnd(edit_);
+        if (imeWindow_ != nullptr) {
+            edits_[imeWindow_] = edit_;
+            original_ = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(imeWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ImeWindowProc)));
+        }
+    }
+
+    ~CommandLine() {
+        if (original_ != nullptr) SetWindowLongPtrW(imeWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        edits_.erase(imeWindow_);
+        DestroyWindow(main_);
+    }
+
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    HWND Main() const { return main_; }
+    HWND Edit() const { return edit_; }
+    HWND ImeWindow() const { return imeWindow_; }
+
+    bool IsOpen() const { return IsOpen(edit_); }
+
+    void SetOpen(bool open) { SetOpenStatus(edit_, open); }
+
+private:
+    static void RegisterPlainClass(const wchar_t* name) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = name;
+        RegisterClassExW(&windowClass);
+    }
+
+    static HWND Child(HWND parent, const wchar_t* className, const wchar_t* title) {
+        return CreateWindowExW(0, className, title, WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    }
+
+    static bool IsOpen(HWND edit) {
+        const HIMC context = ImmGetContext(edit);
+        const bool open = ImmGetOpenStatus(context) != FALSE;
+        ImmReleaseContext(edit, context);
+        return open;
+    }
+
+    static void SetOpenStatus(HWND edit, bool open) {
+        const HIMC context = ImmGetContext(edit);
+        ImmSetOpenStatus(context, open ? TRUE : FALSE);
+        ImmReleaseContext(edit, context);
+    }
+
+    // Wine 8's default input-method window ignores IMC_SETOPENSTATUS and answers 1 to every
+    // IMC_GETOPENSTATUS; Windows' reads and sets the open status of the window it serves.
+    static LRESULT CALLBACK ImeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_IME_CONTROL && wParam == platform::ImcGetOpenStatus) return IsOpen(edits_[window]) ? 1 : 0;
+        if (message == WM_IME_CONTROL && wParam == platform::ImcSetOpenStatus) {
+            SetOpenStatus(edits_[window], lParam != 0);
+            return 0;
+        }
+        return CallWindowProcW(original_, window, message, wParam, lParam);
+    }
+
+    static inline std::map<HWND, HWND> edits_;
+    static inline WNDPROC original_ = nullptr;
+    HWND main_ = nullptr;
+    HWND edit_ = nullptr;
+    HWND imeWindow_ = nullptr;
+};
+
+// The real services as the tool puts them together.
+struct Services {
+    win32::WindowsAdapter windows;
+    win32::KeyboardAdapter keyboard;
+    win32::ImeAdapter inputMethod;
+    win32::SystemAdapter system;
+    win32::FilesAdapter files;
+    win32::ShellAdapter shell;
+    win32::ProcessesAdapter processes;
+    win32::ProfileAdapter profile;
+    win32::ComAutomation automation;
+    win32::DialogsAdapter dialogs{[] { return HWND{}; }};
+    platform::Platform platform{windows, windows, keyboard, inputMethod, system, files,
+                                shell,   processes, profile, automation, dialogs};
+    host::HostLink host{automation, windows};
+
+    void Guard(HWND hostWindow) { keyboard::GuardCommandLineIme(platform, host, win32::FromHwnd(hostWindow)); }
+};
+
+int AutomationCalls(const SimHost& host) {
+    int count = 0;
+    for (const auto& line : host.LogLines()) count += line.rfind(L"call ", 0) == 0 ? 1 : 0;
+    return count;
+}
+
+SimHostConfig WithoutWindow(bool quiescent) {
+    SimHostConfig config;
+    config.createWindow = false;
+    config.quiescent = quiescent;
+    return config;
+}
+
+class ImeGuardTest : public ::testing::Test {
+protected:
+    ComApartment apartment_;
+    TempFolder folder_;
+    Services services_;
+};
+
+TEST_F(ImeGuardTest, CommandLineMadeHereIsFoundAndItsInputMethodAnswers) {
+    CommandLine commandLine;
+    ASSERT_NE(commandLine.ImeWindow(), nullptr);
+    EXPECT_EQ(keyboard::FindCommandLineEdit(services_.windows, win32::FromHwnd(commandLine.Main())),
+              win32::FromHwnd(commandLine.Edit()));
+    for (const bool open : {true, false, true}) {
+        commandLine.SetOpen(open);
+        EXPECT_EQ(SendMessageW(commandLine.ImeWindow(), WM_IME_CONTROL, platform::ImcGetOpenStatus, 0) != 0, open);
+    }
+    SendMessageW(commandLine.ImeWindow(), WM_IME_CONTROL, platform::ImcSetOpenStatus, 0);
+    EXPECT_FALSE(commandLine.IsOpen());
+}
+
+TEST_F(ImeGuardTest, GuardClosesAnOpenInputMethodOnlyWhileTheHostIsIdle) {
+    struct Row {
+        const char* name;
+        bool withHistory;
+        bool quiescent;
+        bool openBefore;
+        bool openAfter;
+        bool hostAsked;
+    };
+    constexpr Row rows[] = {
+        {"open while idle: closed", true, true, true, false, true},
+        {"open while busy: left open", true, false, true, true, true},
+        {"closed: the host is not asked", true, true, false, false, false},
+        {"panel without a second child: no edit found", false, true, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto host = StartSimHostWithRetry(folder_.Path(), WithoutWindow(row.quiescent));
+        CommandLine commandLine(row.withHistory);
+        commandLine.SetOpen(row.openBefore);
+        ASSERT_EQ(commandLine.IsOpen(), row.openBefore);
+
+        services_.Guard(commandLine.Main());
+
+        EXPECT_EQ(commandLine.IsOpen(), row.openAfter);
+        EXPECT_EQ(AutomationCalls(*host) > 0, row.hostAsked);
+    }
+}
+
+TEST_F(ImeGuardTest, InputMethodOpenDuringACommandIsClosedOnceTheHostIsIdle) {
+    const auto started = StartSimHostWithRetry(folder_.Path(), WithoutWindow(false));
+    SimHost& host = *started;
+    CommandLine commandLine;
+    commandLine.SetOpen(true);
+    for (int cycle = 0; cycle < 3; ++cycle) services_.Guard(commandLine.Main());
+    EXPECT_TRUE(commandLine.IsOpen());
+    EXPECT_EQ(host.LinesContaining(L"call AcadState.IsQuiescent").size(), 3u) << "asked again in every cycle";
+
+    ASSERT_TRUE(host.Send(L"idle"));
+    services_.Guard(commandLine.Main());
+    EXPECT_FALSE(commandLine.IsOpen());
+
+    const auto calls = AutomationCalls(host);
+    services_.Guard(commandLine.Main());
+    EXPECT_EQ(AutomationCalls(host), calls) << "closed: the guard asks the host nothing";
+}
+
+}  // namespace
+}  // namespace e2e
