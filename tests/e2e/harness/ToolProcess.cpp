@@ -1,5 +1,6 @@
 #include "harness/ToolProcess.h"
 
+#include <cstdio>
 #include <cwctype>
 #include <fstream>
 #include <iterator>
@@ -193,14 +194,27 @@ HWND ToolProcess::WaitForToolBox(std::chrono::milliseconds timeout) const {
 std::optional<ToolBoxContent> ToolProcess::ReadToolBox(HWND box) {
     EmptyTheClipboard();
     SetForegroundWindow(box);
-    if (!WaitUntil([box] { return GetForegroundWindow() == box; }, 5s)) { fprintf(stderr, "DEBUG no fg %p\n", (void*)GetForegroundWindow()); return std::nullopt; }
-    KeyDown(VK_CONTROL);
-    KeyTap('C');
-    KeyUp(VK_CONTROL);
+    if (!WaitUntil([box] { return GetForegroundWindow() == box; }, 5s)) {
+        std::fprintf(stderr, "ReadToolBox: the box %p is not in front, %p is\n", static_cast<void*>(box),
+                     static_cast<void*>(GetForegroundWindow()));
+        return std::nullopt;
+    }
+    // Waiting by the sequence number leaves the clipboard free: the box cannot copy while this
+    // process holds it open.
     std::wstring copy;
-    WaitUntil([&] { return !(copy = TextOnClipboard()).empty(); }, 5s);
-    fprintf(stderr, "DEBUG copy=[%ls] fg=%p box=%p\n", copy.c_str(), (void*)GetForegroundWindow(), (void*)box);
-    return ParseBoxCopy(copy);
+    for (int attempt = 0; attempt < 3 && copy.empty(); ++attempt) {
+        const DWORD before = GetClipboardSequenceNumber();
+        KeyDown(VK_CONTROL);
+        KeyTap('C');
+        KeyUp(VK_CONTROL);
+        if (WaitUntil([before] { return GetClipboardSequenceNumber() != before; }, 3s)) {
+            PumpFor(50ms);
+            copy = TextOnClipboard();
+        }
+    }
+    auto content = ParseBoxCopy(copy);
+    if (!content) std::fprintf(stderr, "ReadToolBox: the copy does not parse: [%ls]\n", copy.c_str());
+    return content;
 }
 
 bool ToolProcess::PressEnterIn(HWND box) {
