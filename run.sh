@@ -60,6 +60,19 @@ window_geometry() {
                              /^ *Width/{w=$NF} /^ *Height/{h=$NF} END{print x, y, w, h}'
 }
 
+# The README's screenshots (docs/*-96.png, docs/*-144.png): the look tests leave them behind. They
+# start their own copies of the tool and the host, so they run before this script starts its own.
+cmake --build build/win -j 2 --target e2e_tests
+shots=$run_dir/shots
+rm -rf "$shots" && mkdir -p "$shots"
+if ! VOSKTEL_SCREENSHOTS=$(win_path "$shots") wine build/win/tests/e2e/e2e_tests.exe --gtest_filter='LookTest.*' \
+    </dev/null >"$run_dir/look-tests.log" 2>&1; then
+  echo "some look tests failed (see $run_dir/look-tests.log)" >&2
+fi
+for shot in "$shots"/*.bmp; do
+  [ -e "$shot" ] && convert "$shot" "docs/$(basename "${shot%.bmp}").png"
+done
+
 start_host
 (cd "$run_dir" && wine "$run_dir/Vosktel.exe" </dev/null >/dev/null 2>&1 &)
 

@@ -31,6 +31,14 @@ wine_session_start() {
   wineserver -p </dev/null >/dev/null 2>&1
   wineboot </dev/null >/dev/null 2>&1
   wine reg add 'HKCR\BricscadApp.AcadApplication\CLSID' /ve /d "$SIMHOST_CLSID" /f </dev/null >/dev/null 2>&1
+  # Tahoma is Wine's own (fonts-wine), which this Wine does not look for where Debian puts it;
+  # for the Japanese captions it falls back to IPAGothic (fonts-ipafont-gothic).
+  cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  local face
+  for face in Tahoma 'Microsoft Sans Serif' System; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+      /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic' /f </dev/null >/dev/null 2>&1
+  done
 }
 
 wine_session_stop() {

@@ -9,6 +9,8 @@
 #include "platform/Error.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Failure.h"
+#include "platform/win32/ListPopupLook.h"
+#include "platform/win32/Theme.h"
 
 namespace vosktel::win32 {
 namespace {
@@ -52,6 +54,7 @@ void ListPopupWindow::Create(HWND owner) {
     RegisterWindowClass(instance_, PopupClass, CS_DROPSHADOW,
                         static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     CreateMessageWindow(instance_, {PopupClass, PopupTitle, PopupStyle, PopupExStyle, {0, 0, 0, 0}, owner});
+    ApplyThemeToFrame(Window());
     placed_ = false;
     CreateList(sorted_);
     ApplyDpi(WindowDpi(Window()), nullptr);
@@ -64,12 +67,16 @@ void ListPopupWindow::Destroy() {
 
 // The list is ListBox1's list control; a new one replaces it when sorting is switched on.
 void ListPopupWindow::CreateList(bool sorted) {
-    const DWORD style = ListStyle | (sorted ? LBS_SORT : 0);
+    const DWORD style = ListStyle | (sorted ? LBS_SORT : 0) | ThemedListStyle(ActivePalette());
     HWND list = CreateWindowExW(0, L"LISTBOX", L"", style, 0, 0, 0, 0, Window(), nullptr, instance_, nullptr);
     if (list == nullptr) ThrowLastError();
     list_.reset(list);
     SetWindowSubclass(list, &ListPopupWindow::ListProcedure, ListSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    if (font_) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    ApplyThemeToScrollBars(list);
+    if (font_) {
+        SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        FitRowHeight(list, font_.get());
+    }
     FitList();
 }
 
@@ -84,6 +91,7 @@ void ListPopupWindow::FitList() {
 void ListPopupWindow::ApplyDpi(int dpi, const RECT* suggested) {
     UniqueFont font = CreateTahoma(app::PopupListFontHeight, dpi, ListCharset);
     SendMessageW(list_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    FitRowHeight(list_.get(), font.get());
     font_ = std::move(font);
     if (suggested != nullptr) {
         SetWindowPos(Window(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -260,8 +268,25 @@ LRESULT ListPopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_CLOSE: Close(); return 0;
         case WM_DPICHANGED: ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_DESTROY: (void)list_.release(); return 0;
-        default: return DefWindowProcW(Window(), message, wParam, lParam);
+        case WM_DRAWITEM:
+            if (ActivePalette() == nullptr) break;
+            DrawListRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *ActivePalette());
+            return TRUE;
+        case WM_CTLCOLORLISTBOX:
+            if (ActivePalette() == nullptr) break;
+            if (!listBackground_) listBackground_.reset(CreateSolidBrush(ToColorRef(ActivePalette()->list)));
+            return reinterpret_cast<LRESULT>(listBackground_.get());
+        case WM_NCPAINT:
+            if (ActivePalette() == nullptr) break;
+            PaintPopupFrame(Window(), *ActivePalette());
+            return 0;
+        case WM_NCACTIVATE:
+            if (ActivePalette() == nullptr) break;
+            PaintPopupFrame(Window(), *ActivePalette());
+            return TRUE;
+        default: break;
     }
+    return DefWindowProcW(Window(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK ListPopupWindow::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -10,6 +10,8 @@
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/ModalBoxLayout.h"
 #include "platform/win32/ModalBoxPalette.h"
+#include "platform/win32/Theme.h"
+#include "platform/win32/ThemedControls.h"
 #include "platform/win32/Unique.h"
 
 namespace vosktel::win32 {
@@ -101,6 +103,7 @@ void ModalBoxWindow::Create() {
     const RECT area = PlacementArea(owner_, spec_.placement);
     const LONG x = (area.left + area.right) / 2, y = (area.top + area.bottom) / 2;
     CreateMessageWindow(instance, {ModalBoxClass, spec_.caption.c_str(), BoxStyle, exStyle, {x, y, x, y}, owner_});
+    ApplyThemeToFrame(Window());
     for (const BoxButton& button : spec_.buttons) {
         buttons_.push_back(CreateWindowExW(0, L"BUTTON", button.caption.c_str(), ButtonStyle, 0, 0, 0, 0, Window(),
                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(button.id)), instance,
@@ -182,6 +185,10 @@ LRESULT ModalBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_CTLCOLORBTN:
             return reinterpret_cast<LRESULT>(background_.get());
+        case WM_NOTIFY:
+            if (reinterpret_cast<const NMHDR*>(lParam)->code != NM_CUSTOMDRAW)
+                return DefWindowProcW(Window(), message, wParam, lParam);
+            return DrawThemedButton(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), CurrentModalBoxPalette().controls);
         case DM_GETDEFID:
             return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
         case WM_COMMAND:

@@ -7,12 +7,12 @@
 namespace vosktel::win32 {
 
 namespace {
-constexpr int Margin96 = 12;
-constexpr int IconGap96 = 12;
-constexpr int ButtonGap96 = 8;
-constexpr int ButtonWidth96 = 75;
-constexpr int ButtonHeight96 = 23;
-constexpr int ButtonPadding96 = 12;
+constexpr int Margin96 = app::BoxMargin;
+constexpr int IconGap96 = app::BoxIconGap;
+constexpr int ButtonGap96 = app::BoxButtonGap;
+constexpr int ButtonWidth96 = app::BoxButtonWidth;
+constexpr int ButtonHeight96 = app::BoxButtonHeight;
+constexpr int ButtonPadding96 = app::BoxButtonPadding;
 
 SIZE MeasureText(HDC dc, std::wstring_view text, int wrapWidth) {
     if (text.empty()) return {0, 0};

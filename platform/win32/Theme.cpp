@@ -1,13 +1,54 @@
 #include "platform/win32/Theme.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <dwmapi.h>
+#include <uxtheme.h>
+
+#include <optional>
+#include <string>
+
+#include "app/ApplicationTitle.h"
+#include "platform/win32/PlatformFeatures.h"
+#include "platform/win32/SystemAdapter.h"
+#include "platform/win32/ThemeResource.h"
 
 namespace vosktel::win32 {
+namespace {
+
+std::optional<app::ThemePalette>& Palette() noexcept {
+    static std::optional<app::ThemePalette> palette;
+    return palette;
+}
+
+void ReportMissingTheme() {
+    const std::wstring title = app::ApplicationTitle(OwnExecutableFile());
+    const std::wstring text = app::MissingThemeMessage(app::DarkThemeName);
+    MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
 
 void ApplyTheme() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    Palette() = LoadThemePalette(GetModuleHandleW(nullptr), app::DarkThemeName);
+    if (!Palette()) ReportMissingTheme();
+}
+
+const app::ThemePalette* ActivePalette() noexcept { return Palette() ? &*Palette() : nullptr; }
+
+COLORREF ToColorRef(app::Colour colour) noexcept { return RGB(colour.red, colour.green, colour.blue); }
+
+void ApplyThemeToFrame(HWND window) noexcept {
+    const unsigned attribute = CurrentThemeFeatures().captionAttribute;
+    if (ActivePalette() == nullptr || attribute == 0) return;
+    const BOOL dark = TRUE;
+    DwmSetWindowAttribute(window, attribute, &dark, sizeof dark);
+}
+
+void ApplyThemeToScrollBars(HWND control) noexcept {
+    if (ActivePalette() == nullptr || !CurrentThemeFeatures().darkScrollBars) return;
+    SetWindowTheme(control, L"DarkMode_Explorer", nullptr);
 }
 
 }  // namespace vosktel::win32

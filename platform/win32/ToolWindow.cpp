@@ -3,6 +3,8 @@
 #include "platform/Error.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Failure.h"
+#include "platform/win32/Theme.h"
+#include "platform/win32/ThemedControls.h"
 
 namespace vosktel::win32 {
 namespace {
@@ -40,7 +42,7 @@ std::size_t SwitchIndex(platform::Switch which) {
     return 0;
 }
 
-COLORREF ToColorRef(platform::LampColour colour) {
+COLORREF LampColorRef(platform::LampColour colour) {
     const auto rgb = static_cast<std::uint32_t>(colour);
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
@@ -66,9 +68,10 @@ ToolWindow::~ToolWindow() { Destroy(); }
 
 void ToolWindow::Create(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
-    RegisterWindowClass(instance_, app::ToolWindowClass.data(), 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    RegisterWindowClass(instance_, app::ToolWindowClass.data(), 0, nullptr);
     CreateMessageWindow(instance_, {app::ToolWindowClass.data(), app::ToolWindowCaption.data(), ToolStyle,
                                     ToolExStyle, {0, 0, 0, 0}, nullptr});
+    ApplyThemeToFrame(Window());
     TrimWindowMenu();
     CreateControls();
     ApplyDpi(WindowDpi(Window()), nullptr);
@@ -196,9 +199,21 @@ RECT ToolWindow::LampRect() const { return ToRect(app::ScaleForDpi(app::LampBoun
 void ToolWindow::PaintLamp() {
     PaintDc dc(Window());
     const RECT r = LampRect();
-    UniqueBrush fill(CreateSolidBrush(ToColorRef(lamp_)));
-    FillRect(dc.get(), &r, fill.get());
-    FrameRect(dc.get(), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillSolid(dc.get(), r, LampColorRef(lamp_));
+    FrameSolid(dc.get(), r, RGB(0, 0, 0), app::ScaleForDpi(app::LampOutline, dpi_));
+}
+
+void ToolWindow::EraseBackground(HDC dc) {
+    RECT client{};
+    GetClientRect(Window(), &client);
+    const app::ThemePalette* palette = ActivePalette();
+    FillSolid(dc, client, palette != nullptr ? win32::ToColorRef(palette->face) : GetSysColor(COLOR_BTNFACE));
+}
+
+// The outer size that keeps the client area exact at the new resolution.
+bool ToolWindow::ScaledSizeFor(int dpi, SIZE& size) const {
+    size = OuterSizeForClient({app::ToolClientWidth, app::ToolClientHeight}, ToolStyle, ToolExStyle, dpi);
+    return true;
 }
 
 LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -214,6 +229,25 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnTimer();
             return 0;
         case WM_PAINT: PaintLamp(); return 0;
+        case WM_ERASEBKGND: EraseBackground(reinterpret_cast<HDC>(wParam)); return 1;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code != NM_CUSTOMDRAW || GetParent(header->hwndFrom) != Window()) break;
+            return DrawThemedButton(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), ActivePalette());
+        }
+        case WM_MEASUREITEM: {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (item->CtlType != ODT_MENU) break;
+            menu_.Measure(*item);
+            return TRUE;
+        }
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item->CtlType != ODT_MENU) break;
+            menu_.Draw(*item);
+            return TRUE;
+        }
+        case WM_GETDPISCALEDSIZE: return ScaledSizeFor(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam));
         case WM_ACTIVATE: OnActivate(wParam); return 0;
         case WM_SETFOCUS: SetFocus(FocusTarget()); return 0;
         case WM_CLOSE: RequestClose(); return 0;

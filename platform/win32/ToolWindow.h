@@ -59,6 +59,8 @@ private:
     void TrimWindowMenu();
     void ApplyDpi(int dpi, const RECT* suggested);
     void PaintLamp();
+    void EraseBackground(HDC dc);
+    bool ScaledSizeFor(int dpi, SIZE& size) const;
     RECT LampRect() const;
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnContextMenu(LPARAM lParam);

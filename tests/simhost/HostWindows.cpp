@@ -1,6 +1,7 @@
 #include "tests/simhost/HostWindows.h"
 
 #include "tests/simhost/Control.h"
+#include "tests/simhost/Log.h"
 #include "tests/simhost/Text.h"
 
 namespace simhost {
@@ -138,7 +139,8 @@ void HostWindows::LogKeyMessage(const MSG& message) {
     if (name == nullptr) return;
     wchar_t key[8];
     swprintf(key, 8, L"0x%02x", static_cast<unsigned>(message.wParam));
-    host_.log.Line(std::wstring(L"key ") + name + L" vk=" + key + L" window=" + WindowTag(message.hwnd));
+    host_.log.Line(std::wstring(L"key ") + name + L" vk=" + key + L" window=" + WindowTag(message.hwnd) + L" t=" +
+                   std::to_wstring(MillisecondsNow()));
 }
 
 LRESULT CALLBACK HostWindows::MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,0 +1,33 @@
+#include "platform/win32/PlatformFeatures.h"
+
+#include <windows.h>
+
+namespace vosktel::win32 {
+namespace {
+
+template <class Function>
+Function NtdllFunction(const char* name) noexcept {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (ntdll == nullptr) return nullptr;
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(ntdll, name)));
+}
+
+}  // namespace
+
+unsigned WindowsBuildNumber() noexcept {
+    using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const auto getVersion = NtdllFunction<RtlGetVersionFunction>("RtlGetVersion");
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (getVersion == nullptr || getVersion(&version) != 0) return 0;
+    return version.dwBuildNumber;
+}
+
+bool RunsUnderWine() noexcept { return NtdllFunction<void (*)()>("wine_get_version") != nullptr; }
+
+const app::ThemeFeatures& CurrentThemeFeatures() noexcept {
+    static const app::ThemeFeatures features = app::ThemeFeaturesFor(WindowsBuildNumber(), RunsUnderWine());
+    return features;
+}
+
+}  // namespace vosktel::win32
