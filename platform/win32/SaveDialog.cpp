@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include "platform/win32/Unique.h"
+
 namespace vosktel::win32 {
 
 namespace {
@@ -33,6 +35,16 @@ UINT_PTR CALLBACK SaveDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam
     }
     return 0;
 }
+
+// The common dialog library is loaded at the first export rather than at start-up: it and the
+// controls library it pulls in are a large part of an idle tool's private memory.
+using GetSaveFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
+GetSaveFileNameFunction LoadGetSaveFileName() {
+    static const UniqueLibrary library(LoadLibraryW(L"comdlg32.dll"));
+    if (!library) return nullptr;
+    return reinterpret_cast<GetSaveFileNameFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "GetSaveFileNameW")));
+}
 }  // namespace
 
 std::optional<std::wstring> SaveDialog::Ask(HWND owner, std::wstring_view initialFolder, std::wstring_view fileName) {
@@ -52,7 +64,8 @@ std::optional<std::wstring> SaveDialog::Ask(HWND owner, std::wstring_view initia
     dialog.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER | OFN_ENABLEHOOK;
     dialog.lpfnHook = SaveDialogHook;
     dialog.lCustData = reinterpret_cast<LPARAM>(owner);
-    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    const auto getSaveFileName = LoadGetSaveFileName();
+    if (getSaveFileName == nullptr || !getSaveFileName(&dialog)) return std::nullopt;
     filterIndex_ = dialog.nFilterIndex;
     return std::wstring(file.c_str());
 }

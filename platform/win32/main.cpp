@@ -17,6 +17,7 @@
 #include "platform/win32/ProcessesAdapter.h"
 #include "platform/win32/ProfileAdapter.h"
 #include "platform/win32/ShellAdapter.h"
+#include "platform/win32/Unique.h"
 #include "platform/win32/SystemAdapter.h"
 #include "platform/win32/Theme.h"
 #include "platform/win32/WindowsAdapter.h"
@@ -61,6 +62,29 @@ int RunTool(HINSTANCE instance) {
     return code;
 }
 
+// Two copies started at the same instant both pass the window test; of those, only the one that
+// takes this mutex runs, and it holds the mutex for as long as its process lives.
+class InstanceMutex {
+public:
+    InstanceMutex() : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\Vosktel.TVosktelFrom")) {
+        if (!mutex_) return;
+        const DWORD wait = WaitForSingleObject(mutex_.get(), 0);
+        owned_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+    }
+    ~InstanceMutex() {
+        if (owned_) ReleaseMutex(mutex_.get());
+    }
+    InstanceMutex(const InstanceMutex&) = delete;
+    InstanceMutex& operator=(const InstanceMutex&) = delete;
+
+    // A mutex that could not be made leaves the decision to the window test.
+    bool HeldByAnotherCopy() const { return mutex_ && !owned_; }
+
+private:
+    win32::UniqueHandle mutex_;
+    bool owned_ = false;
+};
+
 int ReportStartUpFailure(const std::wstring& description) {
     const std::wstring title = app::ApplicationTitle(win32::OwnExecutableFile());
     MessageBoxW(nullptr, description.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
@@ -72,6 +96,8 @@ int ReportStartUpFailure(const std::wstring& description) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Another instance runs: end silently, without telling it anything.
     if (FindWindowW(app::ToolWindowClass.data(), nullptr) != nullptr) return 0;
+    const InstanceMutex instanceMutex;
+    if (instanceMutex.HeldByAnotherCopy()) return 0;
     try {
         return RunTool(instance);
     } catch (const platform::Error& error) {

@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks inside a prepared Wine session (bench/run.sh makes it) and writes the table.
+
+The real exe and the bare reference program are measured in the same run, under the same desk:
+the simulated host running, its main window in front. Linux sees each Wine process as a process
+of its own, so its run time, wake-ups and memory come from /proc.
+"""
+import glob
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+IDLE_SECONDS = 20
+SETTLE_SECONDS = 3
+STARTUP_RUNS = 11
+TAPS = 25
+PERIOD_MS = 200
+
+SYSTEM_DLLS = {
+    "kernel32.dll", "user32.dll", "gdi32.dll", "advapi32.dll", "ole32.dll", "oleaut32.dll", "imm32.dll",
+    "shell32.dll", "shlwapi.dll", "comdlg32.dll", "comctl32.dll", "uxtheme.dll", "dwmapi.dll", "psapi.dll",
+    "msvcrt.dll", "ntdll.dll", "version.dll", "rpcrt4.dll", "combase.dll", "shcore.dll",
+}
+
+
+def win_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class Bench:
+    def __init__(self, win_build, native_build, work, results):
+        self.win_build = win_build
+        self.native_build = native_build
+        self.work = work
+        self.results = results
+        self.programs = os.path.join(work, "programs")
+        os.makedirs(self.programs, exist_ok=True)
+        for source, name in [("platform/win32/Vosktel.exe", "Vosktel.exe"),
+                             ("bench/win32/bench_reference.exe", "reference.exe")]:
+            subprocess.run(["cp", os.path.join(win_build, source), os.path.join(self.programs, name)], check=True)
+        self.tool = os.path.join(self.programs, "Vosktel.exe")
+        self.reference = os.path.join(self.programs, "reference.exe")
+        self.driver = os.path.join(win_build, "bench/win32/bench_driver.exe")
+        self.simhost = win_path(os.path.join(win_build, "tests/simhost/simhost.exe"))
+        self.rows = []
+
+    def wine(self, *args, **kw):
+        return subprocess.Popen(["wine", self.driver, *args], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                stdin=subprocess.DEVNULL, text=True, **kw)
+
+    def wine_lines(self, *args):
+        process = self.wine(*args)
+        out, _ = process.communicate(timeout=600)
+        print(out, end="", file=sys.stderr)
+        return out.splitlines()
+
+    # -- start-up ---------------------------------------------------------------------------------
+    def startup(self):
+        lines = self.wine_lines("startup", str(STARTUP_RUNS), win_path(self.reference), "TVosktelReference",
+                                win_path(self.tool), "TVosktelFrom")
+        figures = {}
+        for line in lines:
+            m = re.match(r"startup (\S+) median_ms=([\d.]+) .*runs=(\d+)", line)
+            if m:
+                figures[m.group(1)] = (float(m.group(2)), int(m.group(3)))
+        return figures
+
+    # -- idle -------------------------------------------------------------------------------------
+    @staticmethod
+    def linux_pid(windows_exe):
+        for cmdline in glob.glob("/proc/[0-9]*/cmdline"):
+            try:
+                with open(cmdline, "rb") as f:
+                    argv0 = f.read().split(b"\0")[0].decode(errors="replace")
+            except OSError:
+                continue
+            if argv0.lower() == windows_exe.lower():
+                return int(cmdline.split("/")[2])
+        return None
+
+    @staticmethod
+    def sample(pid):
+        run_ns = switches = 0
+        for task in glob.glob(f"/proc/{pid}/task/*"):
+            try:
+                with open(task + "/schedstat") as f:
+                    run_ns += int(f.read().split()[0])
+                with open(task + "/status") as f:
+                    switches += int(re.search(r"^voluntary_ctxt_switches:\s+(\d+)", f.read(), re.M).group(1))
+            except (OSError, AttributeError):
+                pass
+        with open(f"/proc/{pid}/status") as f:
+            rss_anon_kib = int(re.search(r"^RssAnon:\s+(\d+) kB", f.read(), re.M).group(1))
+        return time.monotonic(), run_ns, switches, rss_anon_kib
+
+    def idle(self):
+        process = self.wine("idle", self.simhost, win_path(self.work), str(IDLE_SECONDS + SETTLE_SECONDS + 3),
+                            win_path(self.reference), "TVosktelReference", win_path(self.tool), "TVosktelFrom")
+        first = process.stdout.readline()
+        if not first.startswith("ready"):
+            raise SystemExit("idle benchmark did not start: " + first + process.stdout.read())
+        pids = {name: self.linux_pid(win_path(path)) for name, path in
+                [("reference.exe", self.reference), ("Vosktel.exe", self.tool)]}
+        if None in pids.values():
+            raise SystemExit(f"no Linux process for {pids}")
+        time.sleep(SETTLE_SECONDS)
+        before = {name: self.sample(pid) for name, pid in pids.items()}
+        time.sleep(IDLE_SECONDS)
+        after = {name: self.sample(pid) for name, pid in pids.items()}
+        rest = process.stdout.read()
+        process.wait(timeout=60)
+        figures = {}
+        for name in pids:
+            (t0, ns0, sw0, _), (t1, ns1, sw1, rss) = before[name], after[name]
+            seconds = t1 - t0
+            figures[name] = {"cpu_ms_per_s": (ns1 - ns0) / 1e6 / seconds, "wakeups_per_s": (sw1 - sw0) / seconds,
+                             "rss_anon_kib": rss}
+        figures["host_in_front"] = first.strip().endswith("yes") and "host_in_front=yes" in rest
+        return figures
+
+    # -- latency ----------------------------------------------------------------------------------
+    def latency(self):
+        lines = self.wine_lines("latency", self.simhost, win_path(self.work), str(TAPS), win_path(self.tool),
+                                "TVosktelFrom")
+        taps = [float(m.group(1)) for line in lines if (m := re.match(r"tap \d+ latency_ms=([-\d.]+)", line))]
+        missed = sum(1 for line in lines if line.endswith("missed"))
+        return taps, missed
+
+    # -- the exe ----------------------------------------------------------------------------------
+    def exe_facts(self):
+        size = os.path.getsize(self.tool)
+        dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", self.tool], capture_output=True, text=True,
+                              check=True).stdout
+        dlls = sorted({m.lower() for m in re.findall(r"DLL Name: (\S+)", dump)})
+        return size, dlls, os.path.getsize(self.reference)
+
+    # -- native -----------------------------------------------------------------------------------
+    def native_cycle(self):
+        out = subprocess.run([os.path.join(self.native_build, "bench/idle_cycle_bench")], capture_output=True,
+                             text=True, check=True).stdout
+        return out
+
+    # -- report -----------------------------------------------------------------------------------
+    def run(self):
+        startup = self.startup()
+        idle = self.idle()
+        taps, missed = self.latency()
+        size, dlls, reference_size = self.exe_facts()
+        native = self.native_cycle()
+
+        rows = []
+
+        def ratio_row(what, tool_value, reference_value, unit, fmt="{:.2f}"):
+            ratio = tool_value / reference_value if reference_value else float("inf")
+            rows.append((what, fmt.format(tool_value) + " " + unit, fmt.format(reference_value) + " " + unit,
+                         f"≤ 1.3 × reference ({ratio:.2f} ×)", "pass" if ratio <= 1.3 else "MISSED"))
+
+        ratio_row("start-up to a visible window (median of %d)" % STARTUP_RUNS, startup["Vosktel.exe"][0],
+                  startup["reference.exe"][0], "ms", "{:.0f}")
+        ratio_row("idle CPU over %d s" % IDLE_SECONDS, idle["Vosktel.exe"]["cpu_ms_per_s"],
+                  idle["reference.exe"]["cpu_ms_per_s"], "ms/s")
+        ratio_row("idle wake-ups (voluntary switches)", idle["Vosktel.exe"]["wakeups_per_s"],
+                  idle["reference.exe"]["wakeups_per_s"], "/s", "{:.1f}")
+        ratio_row("private memory (RssAnon)", idle["Vosktel.exe"]["rss_anon_kib"],
+                  idle["reference.exe"]["rss_anon_kib"], "KiB", "{:.0f}")
+        median = statistics.median(taps) if taps else float("inf")
+        enough = len(taps) >= 20 and missed == 0
+        rows.append(("tap-to-key latency, host busy (median of %d taps)" % len(taps), f"{median:.0f} ms", "–",
+                     f"≤ {PERIOD_MS + 30} ms, every tap answered",
+                     "pass" if median <= PERIOD_MS + 30 and enough else "MISSED"))
+        foreign = [d for d in dlls if d not in SYSTEM_DLLS]
+        rows.append(("exe size", f"{size / 1024:.0f} KiB", f"{reference_size / 1024:.0f} KiB", "< 400 KiB",
+                     "pass" if size < 400 * 1024 else "MISSED"))
+        rows.append(("DLLs imported", ", ".join(dlls), "–", "system DLLs only",
+                     "pass" if not foreign else "MISSED: " + ", ".join(foreign)))
+
+        lines = ["# Benchmark results", "",
+                 f"Written by `bench/run.sh` on {time.strftime('%Y-%m-%d %H:%M')} under "
+                 f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()} "
+                 "on a virtual display; the host is the simulated host, its main window in front"
+                 + ("" if idle["host_in_front"] else " (NOTE: it lost the front during the idle run)") + ".", "",
+                 "| Figure | Vosktel.exe | reference | Target | Result |", "|---|---|---|---|---|"]
+        lines += ["| " + " | ".join(row) + " |" for row in rows]
+        if taps:
+            lines += ["", "Tap-to-key latency per tap (ms, from the injected Shift release to the F8 press "
+                      "logged by the host): " + ", ".join(f"{t:.0f}" for t in taps)
+                      + f"; min {min(taps):.0f}, max {max(taps):.0f}, missed {missed}."]
+        lines += ["", "Native, over the fakes (`build/bench-native/bench/idle_cycle_bench`):", "", "```",
+                  native.rstrip(), "```", ""]
+        text = "\n".join(lines)
+        with open(self.results, "w") as f:
+            f.write(text)
+        print(text)
+        return all(row[-1] == "pass" for row in rows)
+
+
+if __name__ == "__main__":
+    win_build, native_build, work, results = sys.argv[1:5]
+    sys.exit(0 if Bench(win_build, native_build, work, results).run() else 1)
