@@ -205,7 +205,7 @@ HRESULT DispatchBase::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* pa
     std::wstring line = L"call " + member + L" [" + FlagNames(flags) + L"] (";
     for (UINT i = 0; i < params->cArgs; ++i)
         line += (i ? L", " : L"") + DescribeArgument(params->rgvarg[params->cArgs - 1 - i]);
-    host_.log.Line(line + L")");
+    host_.log.Line(line + L") t=" + std::to_wstring(MillisecondsNow()));
 
     if (const auto delay = host_.state.delays.find(member); delay != host_.state.delays.end()) Sleep(delay->second);
     if (const auto failure = host_.state.failures.find(member); failure != host_.state.failures.end())

@@ -9,6 +9,10 @@ namespace simhost {
 
 // The simulated host's log: one UTF-8 line per event, written through at once so that
 // another process can read it while the host runs.
+// QueryPerformanceCounter in milliseconds: one clock for every process of the machine, so the
+// tests can set the host's log lines against their own observations.
+long long MillisecondsNow();
+
 class Log {
 public:
     explicit Log(const wchar_t* path);

@@ -1,0 +1,146 @@
+#include "harness/CommandDriver.h"
+
+#include <cwchar>
+#include <stdexcept>
+
+#include "harness/HeldKeys.h"
+#include "harness/Input.h"
+#include "harness/SimHostStart.h"
+#include "harness/ToolWatch.h"
+#include "harness/WindowHelpers.h"
+#include "harness/h7ToolDriver.h"
+#include "platform/win32/ModalBox.h"
+
+namespace e2e {
+
+namespace {
+constexpr wchar_t PopupClass[] = L"TInputListForm";
+constexpr wchar_t DialogClass[] = L"#32770";
+
+bool BringToFront(HWND window) {
+    SetForegroundWindow(window);
+    return WaitUntil([window] { return GetForegroundWindow() == window; }, 5s);
+}
+}  // namespace
+
+HostAndToolSession::HostAndToolSession(const ConfigFor& config, const std::vector<std::wstring>& settings)
+    : tool_(folder_.Path()) {
+    const SimHostConfig hostConfig = config(folder_.Path());
+    host_ = StartSimHostWithRetry(folder_.Path(), hostConfig);
+    tool_.WriteSettings(PlacedToolSettings(settings), SettingsEncoding::Ansi);
+    if (tool_.Start() == nullptr) throw std::runtime_error("the tool window did not show");
+    const COLORREF lamp = hostConfig.createWindow ? LampLime : LampGray;
+    if (!LampIs(lamp)) throw std::runtime_error("the tool's lamp does not show the host's presence");
+}
+
+void HostAndToolSession::StartHost(const ConfigFor& config) {
+    host_.reset();
+    host_ = StartSimHostWithRetry(folder_.Path(), config(folder_.Path()));
+}
+
+std::size_t HostAndToolSession::Mark() const { return host_->LogLines().size(); }
+
+std::size_t HostAndToolSession::CountSince(std::size_t mark, std::wstring_view prefix) const {
+    const auto lines = host_->LogLines();
+    std::size_t count = 0;
+    for (std::size_t i = mark; i < lines.size(); ++i) count += lines[i].starts_with(prefix) ? 1 : 0;
+    return count;
+}
+
+bool HostAndToolSession::WaitForLineSince(std::size_t mark, std::wstring_view prefix,
+                                          std::chrono::milliseconds timeout) const {
+    return WaitUntil([&] { return CountSince(mark, prefix) > 0; }, timeout, 50ms);
+}
+
+bool HostAndToolSession::Press(std::wstring_view caption) const {
+    const HWND button = tool_.Control(caption);
+    return button != nullptr && PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+HWND HostAndToolSession::WaitForVisible(std::wstring_view className, std::chrono::milliseconds timeout) const {
+    const DWORD process = tool_.ProcessId();
+    return WaitForWindow(
+        [&]() -> HWND {
+            for (HWND window : TopLevelWindowsOf(process))
+                if (IsWindowVisible(window) && ClassNameOf(window) == className) return window;
+            return nullptr;
+        },
+        timeout);
+}
+
+std::vector<HWND> HostAndToolSession::Boxes() const {
+    std::vector<HWND> boxes;
+    for (HWND window : TopLevelWindowsOf(tool_.ProcessId())) {
+        const auto name = ClassNameOf(window);
+        if (IsWindowVisible(window) && (name == vosktel::win32::ModalBoxClass || name == DialogClass))
+            boxes.push_back(window);
+    }
+    return boxes;
+}
+
+HWND HostAndToolSession::OpenList(std::chrono::milliseconds timeout) const {
+    if (!Press(ListCaption)) return nullptr;
+    const HWND popup = WaitForVisible(PopupClass, timeout);
+    if (popup == nullptr) return nullptr;
+    const HWND list = h7::ChildOfClass(popup, L"ListBox");
+    WaitUntil([&] { return list != nullptr && h7::FocusOfThreadOf(popup) == list; }, 5s);
+    return popup;
+}
+
+HWND HostAndToolSession::OpenSaveDialog(std::chrono::milliseconds timeout) const {
+    if (!Press(WblockCaption)) return nullptr;
+    const HWND dialog = WaitForVisible(DialogClass, timeout);
+    // The dialog fills its controls after it shows.
+    if (dialog != nullptr) PumpFor(300ms);
+    return dialog;
+}
+
+bool HostAndToolSession::AcceptSaveDialog(HWND dialog) {
+    return PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK))) != FALSE;
+}
+
+bool HostAndToolSession::KeysTo(HWND window, const std::vector<WORD>& keys) {
+    if (!BringToFront(window)) return false;
+    for (WORD key : keys) KeyTap(key);
+    return true;
+}
+
+bool HostAndToolSession::TapAtHost(WORD modifier) const {
+    if (!BringToFront(host_->MainWindow())) return false;
+    HoldKey(modifier);
+    return true;
+}
+
+bool HostAndToolSession::WaitUntilCommandEnds(std::chrono::milliseconds timeout) const {
+    return WaitUntil(
+        [&] {
+            return IsWindowEnabled(tool_.Window()) && Boxes().empty() &&
+                   WaitForVisible(PopupClass, std::chrono::milliseconds(0)) == nullptr;
+        },
+        timeout, 50ms);
+}
+
+bool HostAndToolSession::LampIs(COLORREF colour, std::chrono::milliseconds timeout) const {
+    return WaitUntil([&] { return LampOnScreen(tool_.Window()) == colour; }, timeout);
+}
+
+std::wstring HostKeyLine(const wchar_t* message, WORD key) {
+    wchar_t text[48];
+    std::swprintf(text, 48, L"key %ls vk=0x%02x", message, static_cast<unsigned>(key));
+    return text;
+}
+
+long long LogTime(const std::wstring& line) {
+    const auto at = line.rfind(L" t=");
+    return at == std::wstring::npos ? -1 : std::wcstoll(line.c_str() + at + 3, nullptr, 10);
+}
+
+long long MillisecondsNow() {
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return now.QuadPart / (frequency.QuadPart / 1000);
+}
+
+}  // namespace e2e
