@@ -7,15 +7,15 @@
 namespace vosktel::win32 {
 
 bool AskConfirmation(HWND owner, std::wstring_view question) {
-    ModalBoxSpec spec;
-    spec.caption = L"確認";
-    spec.text = question;
+    ModalBoxSetup setup;
+    setup.caption = L"確認";
+    setup.text = question;
     // Windows 8 dropped the question mark from its own confirmations in favour of the information symbol.
-    spec.systemIcon = IsWindows8OrGreater() ? IDI_INFORMATION : IDI_QUESTION;
-    spec.buttons = {{L"はい(&Y)", IDYES}, {L"いいえ(&N)", IDNO}};
-    spec.cancelId = IDNO;
-    spec.placement = BoxPlacement::OwnerMonitorWorkArea;
-    return RunModalBox(owner, spec) == IDYES;
+    setup.systemIcon = IsWindows8OrGreater() ? IDI_INFORMATION : IDI_QUESTION;
+    setup.buttons = {{L"はい(&Y)", IDYES}, {L"いいえ(&N)", IDNO}};
+    setup.cancelId = IDNO;
+    setup.placement = BoxPlacement::OwnerMonitorWorkArea;
+    return RunModalBox(owner, setup) == IDYES;
 }
 
 }  // namespace vosktel::win32

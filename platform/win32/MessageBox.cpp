@@ -5,13 +5,13 @@
 namespace vosktel::win32 {
 
 void ShowMessageBox(HWND owner, std::wstring_view caption, std::wstring_view text) {
-    ModalBoxSpec spec;
-    spec.caption = caption;
-    spec.text = text;
-    spec.buttons = {{L"OK", IDOK}};
-    spec.cancelId = IDOK;
-    spec.placement = BoxPlacement::ScreenCentre;
-    RunModalBox(owner, spec);
+    ModalBoxSetup setup;
+    setup.caption = caption;
+    setup.text = text;
+    setup.buttons = {{L"OK", IDOK}};
+    setup.cancelId = IDOK;
+    setup.placement = BoxPlacement::ScreenCentre;
+    RunModalBox(owner, setup);
 }
 
 }  // namespace vosktel::win32

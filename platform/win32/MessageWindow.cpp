@@ -6,10 +6,10 @@ namespace vosktel::win32 {
 
 MessageWindow::~MessageWindow() { DestroyMessageWindow(); }
 
-void MessageWindow::CreateMessageWindow(HINSTANCE instance, const WindowSpec& spec) {
-    const RECT& r = spec.bounds;
-    HWND created = CreateWindowExW(spec.exStyle, spec.className, spec.title, spec.style, r.left, r.top,
-                                   r.right - r.left, r.bottom - r.top, spec.parent, nullptr, instance, this);
+void MessageWindow::CreateMessageWindow(HINSTANCE instance, const WindowParams& params) {
+    const RECT& r = params.bounds;
+    HWND created = CreateWindowExW(params.exStyle, params.className, params.title, params.style, r.left, r.top,
+                                   r.right - r.left, r.bottom - r.top, params.parent, nullptr, instance, this);
     if (created == nullptr) ThrowLastError();
 }
 

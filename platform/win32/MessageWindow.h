@@ -3,7 +3,7 @@
 
 namespace vosktel::win32 {
 
-struct WindowSpec {
+struct WindowParams {
     const wchar_t* className = nullptr;
     const wchar_t* title = L"";
     DWORD style = 0;
@@ -27,7 +27,7 @@ protected:
     ~MessageWindow();
 
     // Raises PlatformError when CreateWindowExW fails. The class must use WindowProcedure.
-    void CreateMessageWindow(HINSTANCE instance, const WindowSpec& spec);
+    void CreateMessageWindow(HINSTANCE instance, const WindowParams& params);
     void DestroyMessageWindow() noexcept;
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 

@@ -31,11 +31,11 @@ std::wstring WithoutAccessMark(const std::wstring& caption) {
 }
 
 // The layout the system's own message box puts on the clipboard.
-std::wstring ClipboardText(const ModalBoxSpec& spec) {
+std::wstring ClipboardText(const ModalBoxSetup& setup) {
     const std::wstring rule = L"---------------------------\r\n";
     std::wstring buttons;
-    for (const BoxButton& button : spec.buttons) buttons += WithoutAccessMark(button.caption) + L"   ";
-    return rule + spec.caption + L"\r\n" + rule + spec.text + L"\r\n" + rule + buttons + L"\r\n" + rule;
+    for (const BoxButton& button : setup.buttons) buttons += WithoutAccessMark(button.caption) + L"   ";
+    return rule + setup.caption + L"\r\n" + rule + setup.text + L"\r\n" + rule + buttons + L"\r\n" + rule;
 }
 
 RECT PlacementArea(HWND owner, BoxPlacement placement) {
@@ -68,7 +68,7 @@ private:
 
 class ModalBoxWindow final : public MessageWindow {
 public:
-    ModalBoxWindow(HWND owner, const ModalBoxSpec& spec) : owner_(owner), spec_(spec) {}
+    ModalBoxWindow(HWND owner, const ModalBoxSetup& setup) : owner_(owner), setup_(setup) {}
 
     int Run();
 
@@ -85,7 +85,7 @@ private:
     void MarkDefault(HWND button);
 
     HWND owner_;
-    const ModalBoxSpec& spec_;
+    const ModalBoxSetup& setup_;
     std::vector<HWND> buttons_;
     ModalBoxLayout layout_;
     UniqueFont font_;
@@ -100,11 +100,11 @@ void ModalBoxWindow::Create() {
     DWORD exStyle = BoxExStyle;
     if (owner_ != nullptr && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) exStyle |= WS_EX_TOPMOST;
     // Made first as a point in the middle of its area, so that it takes that monitor's resolution.
-    const RECT area = PlacementArea(owner_, spec_.placement);
+    const RECT area = PlacementArea(owner_, setup_.placement);
     const LONG x = (area.left + area.right) / 2, y = (area.top + area.bottom) / 2;
-    CreateMessageWindow(instance, {ModalBoxClass, spec_.caption.c_str(), BoxStyle, exStyle, {x, y, x, y}, owner_});
+    CreateMessageWindow(instance, {ModalBoxClass, setup_.caption.c_str(), BoxStyle, exStyle, {x, y, x, y}, owner_});
     ApplyThemeToFrame(Window());
-    for (const BoxButton& button : spec_.buttons) {
+    for (const BoxButton& button : setup_.buttons) {
         buttons_.push_back(CreateWindowExW(0, L"BUTTON", button.caption.c_str(), ButtonStyle, 0, 0, 0, 0, Window(),
                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(button.id)), instance,
                                            nullptr));
@@ -114,12 +114,12 @@ void ModalBoxWindow::Create() {
 
 void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
     font_ = CreateMessageFont(dpi);
-    const int iconSize = spec_.systemIcon != nullptr ? GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)) : 0;
+    const int iconSize = setup_.systemIcon != nullptr ? GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)) : 0;
     if (iconSize > 0) {
-        icon_.reset(static_cast<HICON>(LoadImageW(nullptr, spec_.systemIcon, IMAGE_ICON, iconSize, iconSize, 0)));
+        icon_.reset(static_cast<HICON>(LoadImageW(nullptr, setup_.systemIcon, IMAGE_ICON, iconSize, iconSize, 0)));
     }
-    ModalBoxContent content{spec_.text, iconSize, {}};
-    for (const BoxButton& button : spec_.buttons) content.buttonCaptions.push_back(button.caption);
+    ModalBoxContent content{setup_.text, iconSize, {}};
+    for (const BoxButton& button : setup_.buttons) content.buttonCaptions.push_back(button.caption);
     {
         WindowDc dc(Window());
         SelectedObject selected(dc.get(), font_.get());
@@ -133,7 +133,7 @@ void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
     RECT outer{0, 0, layout_.client.cx, layout_.client.cy};
     AdjustWindowRectExForDpi(&outer, BoxStyle, FALSE, BoxExStyle, static_cast<UINT>(dpi));
     const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
-    const RECT area = suggested != nullptr ? *suggested : PlacementArea(owner_, spec_.placement);
+    const RECT area = suggested != nullptr ? *suggested : PlacementArea(owner_, setup_.placement);
     const LONG left = (area.left + area.right - width) / 2, top = (area.top + area.bottom - height) / 2;
     SetWindowPos(Window(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(Window(), nullptr, TRUE);
@@ -144,7 +144,7 @@ int ModalBoxWindow::DefaultButtonId() const {
     for (HWND button : buttons_) {
         if (button == focus) return GetDlgCtrlID(button);
     }
-    return spec_.buttons.empty() ? spec_.cancelId : spec_.buttons.front().id;
+    return setup_.buttons.empty() ? setup_.cancelId : setup_.buttons.front().id;
 }
 
 // The focused button is the one Enter presses, and looks it.
@@ -167,7 +167,7 @@ void ModalBoxWindow::Paint() {
         SetTextColor(dc, palette.text);
         SetBkMode(dc, TRANSPARENT);
         RECT text = layout_.text;
-        DrawTextW(dc, spec_.text.c_str(), static_cast<int>(spec_.text.size()), &text, ModalBoxTextFormat);
+        DrawTextW(dc, setup_.text.c_str(), static_cast<int>(setup_.text.size()), &text, ModalBoxTextFormat);
     }
     EndPaint(Window(), &paint);
 }
@@ -196,11 +196,11 @@ LRESULT ModalBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
                 MarkDefault(reinterpret_cast<HWND>(lParam));
             } else if (HIWORD(wParam) == BN_CLICKED) {
                 // Esc arrives as IDCANCEL, which is no button of ours.
-                Choose(LOWORD(wParam) == IDCANCEL ? spec_.cancelId : LOWORD(wParam));
+                Choose(LOWORD(wParam) == IDCANCEL ? setup_.cancelId : LOWORD(wParam));
             }
             return 0;
         case WM_CLOSE:
-            Choose(spec_.cancelId);
+            Choose(setup_.cancelId);
             return 0;
         case WM_DPICHANGED:
             ApplyLayout(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
@@ -226,13 +226,13 @@ int ModalBoxWindow::Run() {
         if (got == 0) {
             // The outer loop must see the quit request too.
             PostQuitMessage(static_cast<int>(message.wParam));
-            Choose(spec_.cancelId);
+            Choose(setup_.cancelId);
             break;
         }
         if (got == -1) break;
         if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
             IsOwnMessage(message)) {
-            CopyTextToClipboard(Window(), ClipboardText(spec_));
+            CopyTextToClipboard(Window(), ClipboardText(setup_));
             MessageBeep(MB_OK);
             continue;
         }
@@ -243,12 +243,12 @@ int ModalBoxWindow::Run() {
     // The owner is enabled before the box goes, so that it takes the activation back.
     disabled.Enable();
     DestroyMessageWindow();
-    return result_.value_or(spec_.cancelId);
+    return result_.value_or(setup_.cancelId);
 }
 }  // namespace
 
-int RunModalBox(HWND owner, const ModalBoxSpec& spec) {
-    return ModalBoxWindow(owner, spec).Run();
+int RunModalBox(HWND owner, const ModalBoxSetup& setup) {
+    return ModalBoxWindow(owner, setup).Run();
 }
 
 }  // namespace vosktel::win32

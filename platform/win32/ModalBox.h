@@ -19,7 +19,7 @@ enum class BoxPlacement {
     OwnerMonitorWorkArea  // centred in the work area of the owner's monitor
 };
 
-struct ModalBoxSpec {
+struct ModalBoxSetup {
     std::wstring caption;
     std::wstring text;
     LPCWSTR systemIcon = nullptr;    // an IDI_ value, or no icon
@@ -32,6 +32,6 @@ struct ModalBoxSpec {
 // button is chosen; the owner is disabled meanwhile. Returns the chosen button's id. Ctrl+C
 // copies the box's caption, text and button captions to the clipboard.
 // Raises PlatformError when the box cannot be made.
-int RunModalBox(HWND owner, const ModalBoxSpec& spec);
+int RunModalBox(HWND owner, const ModalBoxSetup& setup);
 
 }  // namespace vosktel::win32
