@@ -1,30 +1,9 @@
 #include "app/ThemePalette.h"
 
-#include <array>
 #include <bitset>
 
 namespace vosktel::app {
 namespace {
-
-struct Entry {
-    std::string_view name;
-    Colour ThemePalette::*member;
-};
-
-constexpr std::array<Entry, 12> Entries{{
-    {"window", &ThemePalette::window},
-    {"face", &ThemePalette::face},
-    {"text", &ThemePalette::text},
-    {"disabled-text", &ThemePalette::disabledText},
-    {"hot", &ThemePalette::hot},
-    {"pressed", &ThemePalette::pressed},
-    {"focus", &ThemePalette::focus},
-    {"check", &ThemePalette::check},
-    {"menu", &ThemePalette::menu},
-    {"selection", &ThemePalette::selection},
-    {"list", &ThemePalette::list},
-    {"border", &ThemePalette::border},
-}};
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r";
@@ -52,8 +31,8 @@ std::optional<Colour> ParseColour(std::string_view text) {
 }
 
 std::optional<std::size_t> EntryIndex(std::string_view name) {
-    for (std::size_t i = 0; i < Entries.size(); ++i)
-        if (Entries[i].name == name) return i;
+    for (std::size_t i = 0; i < ThemePaletteNames.size(); ++i)
+        if (ThemePaletteNames[i].name == name) return i;
     return std::nullopt;
 }
 
@@ -61,7 +40,7 @@ std::optional<std::size_t> EntryIndex(std::string_view name) {
 
 std::optional<ThemePalette> ParseThemePalette(std::string_view text) {
     ThemePalette palette;
-    std::bitset<Entries.size()> seen;
+    std::bitset<ThemePaletteNames.size()> seen;
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = Trim(text.substr(0, end));
@@ -73,7 +52,7 @@ std::optional<ThemePalette> ParseThemePalette(std::string_view text) {
         const auto colour = ParseColour(Trim(line.substr(equals + 1)));
         if (!index || !colour || seen.test(*index)) return std::nullopt;
         seen.set(*index);
-        palette.*Entries[*index].member = *colour;
+        palette.*ThemePaletteNames[*index].member = *colour;
     }
     if (!seen.all()) return std::nullopt;
     return palette;

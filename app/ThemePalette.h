@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,27 @@ struct ThemePalette {
     Colour border;        // frames of buttons, switch boxes, menus and popups
     friend bool operator==(const ThemePalette&, const ThemePalette&) = default;
 };
+
+struct ThemePaletteName {
+    std::string_view name;
+    Colour ThemePalette::*member;
+};
+
+// The name of each colour in the palette text.
+inline constexpr std::array<ThemePaletteName, 12> ThemePaletteNames{{
+    {"window", &ThemePalette::window},
+    {"face", &ThemePalette::face},
+    {"text", &ThemePalette::text},
+    {"disabled-text", &ThemePalette::disabledText},
+    {"hot", &ThemePalette::hot},
+    {"pressed", &ThemePalette::pressed},
+    {"focus", &ThemePalette::focus},
+    {"check", &ThemePalette::check},
+    {"menu", &ThemePalette::menu},
+    {"selection", &ThemePalette::selection},
+    {"list", &ThemePalette::list},
+    {"border", &ThemePalette::border},
+}};
 
 // The palette text carried in the program's resources: one "name = #RRGGBB" a line, in any
 // order, every name exactly once; blank lines and lines starting with ';' are skipped.

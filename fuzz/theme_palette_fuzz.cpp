@@ -15,27 +15,9 @@ namespace {
 using vosktel::app::Colour;
 using vosktel::app::ParseThemePalette;
 using vosktel::app::ThemePalette;
+using vosktel::app::ThemePaletteName;
+using vosktel::app::ThemePaletteNames;
 using vosktel::fuzz::Require;
-
-struct Named {
-    const char* name;
-    Colour ThemePalette::*member;
-};
-
-const std::array<Named, 12> Names{{
-    {"window", &ThemePalette::window},
-    {"face", &ThemePalette::face},
-    {"text", &ThemePalette::text},
-    {"disabled-text", &ThemePalette::disabledText},
-    {"hot", &ThemePalette::hot},
-    {"pressed", &ThemePalette::pressed},
-    {"focus", &ThemePalette::focus},
-    {"check", &ThemePalette::check},
-    {"menu", &ThemePalette::menu},
-    {"selection", &ThemePalette::selection},
-    {"list", &ThemePalette::list},
-    {"border", &ThemePalette::border},
-}};
 
 std::string Hex(const Colour& colour, bool upper) {
     char text[8];
@@ -45,15 +27,16 @@ std::string Hex(const Colour& colour, bool upper) {
 
 std::string Written(const ThemePalette& palette) {
     std::string text;
-    for (const Named& named : Names) text += std::string(named.name) + " = " + Hex(palette.*named.member, true) + "\n";
+    for (const ThemePaletteName& named : ThemePaletteNames)
+        text += std::string(named.name) + " = " + Hex(palette.*named.member, true) + "\n";
     return text;
 }
 
 // A palette from 36 bytes, written from 24 more: the order of the lines, blanks, comments, line ends.
 void CheckMadePalette(const std::uint8_t* data) {
     ThemePalette palette;
-    for (std::size_t i = 0; i < Names.size(); ++i)
-        palette.*Names[i].member = Colour{data[3 * i], data[3 * i + 1], data[3 * i + 2]};
+    for (std::size_t i = 0; i < ThemePaletteNames.size(); ++i)
+        palette.*ThemePaletteNames[i].member = Colour{data[3 * i], data[3 * i + 1], data[3 * i + 2]};
     const std::uint8_t* layout = data + 36;
     std::array<std::size_t, 12> order;
     std::iota(order.begin(), order.end(), 0);
@@ -64,8 +47,8 @@ void CheckMadePalette(const std::uint8_t* data) {
         const std::uint8_t style = layout[12 + k];
         if (style & 1) text += "; comment = #zzzzzz\n";
         if (style & 2) text += " \t\r\n";
-        const Named& named = Names[order[k]];
-        text += std::string(style & 4 ? "\t" : "") + named.name + (style & 8 ? "\t=  " : "=") +
+        const ThemePaletteName& named = ThemePaletteNames[order[k]];
+        text += std::string(style & 4 ? "\t" : "") + std::string(named.name) + (style & 8 ? "\t=  " : "=") +
                 Hex(palette.*named.member, style & 16) + (style & 32 ? " \r" : "") + (style & 64 ? "\r\n" : "\n");
     }
     if (layout[0] & 128) text.pop_back();  // no line end after the last line

@@ -8,44 +8,15 @@
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/win32/Application.h"
-#include "platform/win32/ComAutomation.h"
-#include "platform/win32/DialogsAdapter.h"
-#include "platform/win32/FilesAdapter.h"
-#include "platform/win32/ImeAdapter.h"
-#include "platform/win32/KeyboardAdapter.h"
 #include "platform/win32/OleSession.h"
-#include "platform/win32/ProcessesAdapter.h"
-#include "platform/win32/ProfileAdapter.h"
-#include "platform/win32/ShellAdapter.h"
-#include "platform/win32/Unique.h"
+#include "platform/win32/RealServices.h"
 #include "platform/win32/SystemAdapter.h"
+#include "platform/win32/Unique.h"
 #include "platform/win32/Theme.h"
-#include "platform/win32/WindowsAdapter.h"
 
 namespace {
 
 using namespace vosktel;
-
-// The real services, and the tool window as the owner of the modal boxes once it exists.
-struct Services {
-    win32::WindowsAdapter windows;
-    win32::KeyboardAdapter keyboard;
-    win32::ImeAdapter inputMethod;
-    win32::SystemAdapter system;
-    win32::FilesAdapter files;
-    win32::ShellAdapter shell;
-    win32::ProcessesAdapter processes;
-    win32::ProfileAdapter profile;
-    win32::ComAutomation automation;
-    win32::DialogsAdapter dialogs;
-
-    explicit Services(const win32::Application* const& application)
-        : dialogs([&application] { return application != nullptr ? application->ToolWindowHandle() : nullptr; }) {}
-
-    platform::Platform Platform() {
-        return {windows, windows, keyboard, inputMethod, system, files, shell, processes, profile, automation, dialogs};
-    }
-};
 
 int RunTool(HINSTANCE instance) {
     win32::OleSession ole;
@@ -53,7 +24,7 @@ int RunTool(HINSTANCE instance) {
     // program has a taskbar entry.
     win32::ApplyTheme();
     const win32::Application* running = nullptr;
-    Services services(running);
+    win32::RealServices services([&running] { return running != nullptr ? running->ToolWindowHandle() : nullptr; });
     platform::Platform platform = services.Platform();
     win32::Application application(instance, platform);
     running = &application;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/RemoteWindows.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
 #include "platform/win32/ModalBox.h"
@@ -131,24 +132,7 @@ Outcome<Result> Drive(const std::function<Result()>& show, const std::function<v
     return outcome;
 }
 
-inline std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-inline void ClearClipboard() {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-}
+using e2e::ClearClipboard;
+using e2e::ClipboardText;
 
 }  // namespace e2e::boxes

@@ -17,17 +17,8 @@
 #include "host/HostLink.h"
 #include "keyboard/ImeGuard.h"
 #include "platform/Platform.h"
-#include "platform/win32/ComAutomation.h"
-#include "platform/win32/DialogsAdapter.h"
-#include "platform/win32/FilesAdapter.h"
-#include "platform/win32/ImeAdapter.h"
-#include "platform/win32/KeyboardAdapter.h"
-#include "platform/win32/ProcessesAdapter.h"
-#include "platform/win32/ProfileAdapter.h"
-#include "platform/win32/ShellAdapter.h"
-#include "platform/win32/SystemAdapter.h"
+#include "platform/win32/RealServices.h"
 #include "platform/win32/WindowHandles.h"
-#include "platform/win32/WindowsAdapter.h"
 
 namespace e2e {
 namespace {
@@ -121,19 +112,9 @@ private:
 
 // The real services as the tool puts them together.
 struct Services {
-    win32::WindowsAdapter windows;
-    win32::KeyboardAdapter keyboard;
-    win32::ImeAdapter inputMethod;
-    win32::SystemAdapter system;
-    win32::FilesAdapter files;
-    win32::ShellAdapter shell;
-    win32::ProcessesAdapter processes;
-    win32::ProfileAdapter profile;
-    win32::ComAutomation automation;
-    win32::DialogsAdapter dialogs{[] { return HWND{}; }};
-    platform::Platform platform{windows, windows, keyboard, inputMethod, system, files,
-                                shell,   processes, profile, automation, dialogs};
-    host::HostLink host{automation, windows};
+    win32::RealServices real{[] { return HWND{}; }};
+    platform::Platform platform = real.Platform();
+    host::HostLink host{real.automation, real.windows};
 
     void Guard(HWND hostWindow) { keyboard::GuardCommandLineIme(platform, host, win32::FromHwnd(hostWindow)); }
 };
@@ -161,7 +142,7 @@ protected:
 TEST_F(ImeGuardTest, CommandLineMadeHereIsFoundAndItsInputMethodAnswers) {
     CommandLine commandLine;
     ASSERT_NE(commandLine.ImeWindow(), nullptr);
-    EXPECT_EQ(keyboard::FindCommandLineEdit(services_.windows, win32::FromHwnd(commandLine.Main())),
+    EXPECT_EQ(keyboard::FindCommandLineEdit(services_.real.windows, win32::FromHwnd(commandLine.Main())),
               win32::FromHwnd(commandLine.Edit()));
     for (const bool open : {true, false, true}) {
         commandLine.SetOpen(open);

@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "harness/Input.h"
+#include "harness/RemoteWindows.h"
 #include "harness/SimHost.h"
 #include "harness/TempFolder.h"
+#include "harness/ToolProcess.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
-#include "harness/h7ToolDriver.h"
 
 namespace e2e {
 namespace {
-using namespace h7;
-
 constexpr wchar_t PopupClass[] = L"TInputListForm";
 constexpr DWORD PopupStyle = WS_POPUP | WS_BORDER | WS_THICKFRAME;
 
@@ -54,8 +53,9 @@ protected:
             config.drawings.push_back({name, (folder_ / name).wstring(), 2});
         config.current = 0;
         host_ = std::make_unique<SimHost>(folder_.Path(), config);
-        tool_ = std::make_unique<ToolUnderTest>(folder_.Path(), settingsLines);
-        ASSERT_NE(tool_->Window(), nullptr);
+        tool_ = std::make_unique<ToolProcess>(folder_.Path());
+        tool_->SetSettings(settingsLines);
+        ASSERT_NE(tool_->Start(), nullptr);
     }
 
     void TearDown() override {
@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(IsWindowEnabled(tool_->Window()));
         EXPECT_TRUE(IsAbove(tool_->Window(), host_->MainWindow()));
         // Wine keeps an owned window above its owner: once the popup is topmost over a tool window
-        // that is not, neither attribute can be changed again (see the report in h7ToolDriver.h).
+        // that is not, neither attribute can be changed again (see RunningUnderWine).
         if (RunningUnderWine()) return;
         EXPECT_TRUE(IsTopmost(tool_->Window()));
         EXPECT_FALSE(IsTopmost(popup));
@@ -101,7 +101,7 @@ protected:
 
     TempFolder folder_;
     std::unique_ptr<SimHost> host_;
-    std::unique_ptr<ToolUnderTest> tool_;
+    std::unique_ptr<ToolProcess> tool_;
     HWND list_ = nullptr;
 };
 
@@ -205,7 +205,7 @@ TEST_F(ListPopupTest, QuitRequestWhileShowingEndsThePopupAndTheProgram) {
     const HWND popup = OpenList();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(host_->Send(L"closemain"));
-    EXPECT_EQ(tool_->Process().WaitForExit(10s), std::optional<DWORD>(0));
+    EXPECT_EQ(tool_->WaitForExit(10s), std::optional<DWORD>(0));
     EXPECT_EQ(Activated(), std::vector<std::wstring>{});
 }
 

@@ -11,16 +11,15 @@
 #include <string>
 
 #include "harness/Input.h"
+#include "harness/RemoteWindows.h"
 #include "harness/SimHost.h"
 #include "harness/TempFolder.h"
+#include "harness/ToolProcess.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
-#include "harness/h7ToolDriver.h"
 
 namespace e2e {
 namespace {
-using namespace h7;
-
 constexpr wchar_t DialogClass[] = L"#32770";
 constexpr wchar_t BoxClass[] = L"TVosktelModalBox";
 constexpr wchar_t Question[] = L"すでに存在します．上書きしますか？";
@@ -45,8 +44,8 @@ protected:
         config.drawings = {{L"plan.dwg", (folder_ / L"plan.dwg").wstring(), objects}};
         config.current = 0;
         host_ = std::make_unique<SimHost>(folder_.Path(), config);
-        tool_ = std::make_unique<ToolUnderTest>(folder_.Path());
-        ASSERT_NE(tool_->Window(), nullptr);
+        tool_ = std::make_unique<ToolProcess>(folder_.Path());
+        ASSERT_NE(tool_->Start(), nullptr);
         ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tool_->Window(); }, 5s));
     }
 
@@ -74,7 +73,7 @@ protected:
 
     TempFolder folder_;
     std::unique_ptr<SimHost> host_;
-    std::unique_ptr<ToolUnderTest> tool_;
+    std::unique_ptr<ToolProcess> tool_;
 };
 
 TEST_F(WblockTest, ProposesTheNumberedNameAndTheHostWritesIt) {

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/common/Utf8.h"
+
 namespace simhost {
 
-std::wstring Utf8ToWide(std::string_view text);
-std::string WideToUtf8(std::wstring_view text);
+using vosktel::testsupport::Utf8ToWide;
+using vosktel::testsupport::WideToUtf8;
+
 std::wstring_view Trim(std::wstring_view text);
 // Splits off the first blank-separated word; the rest is returned trimmed.
 std::pair<std::wstring_view, std::wstring_view> FirstWord(std::wstring_view text);

@@ -5,10 +5,10 @@
 
 #include "harness/HeldKeys.h"
 #include "harness/Input.h"
+#include "harness/RemoteWindows.h"
 #include "harness/SimHostStart.h"
 #include "harness/ToolWatch.h"
 #include "harness/WindowHelpers.h"
-#include "harness/h7ToolDriver.h"
 #include "platform/win32/ModalBox.h"
 
 namespace e2e {
@@ -82,8 +82,8 @@ HWND HostAndToolSession::OpenList(std::chrono::milliseconds timeout) const {
     if (!Press(ListCaption)) return nullptr;
     const HWND popup = WaitForVisible(PopupClass, timeout);
     if (popup == nullptr) return nullptr;
-    const HWND list = h7::ChildOfClass(popup, L"ListBox");
-    WaitUntil([&] { return list != nullptr && h7::FocusOfThreadOf(popup) == list; }, 5s);
+    const HWND list = ChildOfClass(popup, L"ListBox");
+    WaitUntil([&] { return list != nullptr && FocusOfThreadOf(popup) == list; }, 5s);
     return popup;
 }
 

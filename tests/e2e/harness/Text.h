@@ -1,10 +1,9 @@
 #pragma once
-#include <string>
-#include <string_view>
+#include "tests/common/Utf8.h"
 
 namespace e2e {
 
-std::wstring Utf8ToWide(std::string_view text);
-std::string WideToUtf8(std::wstring_view text);
+using vosktel::testsupport::Utf8ToWide;
+using vosktel::testsupport::WideToUtf8;
 
 }  // namespace e2e

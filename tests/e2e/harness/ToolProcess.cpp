@@ -7,6 +7,7 @@
 
 #include "harness/Input.h"
 #include "harness/Paths.h"
+#include "harness/RemoteWindows.h"
 #include "harness/WindowHelpers.h"
 #include "platform/win32/ModalBox.h"
 
@@ -17,45 +18,6 @@ constexpr wchar_t ToolClass[] = L"TVosktelFrom";
 constexpr wchar_t SystemBoxClass[] = L"#32770";
 constexpr int SystemBoxTextId = 0xFFFF;  // the message's static control in a MessageBoxW
 constexpr wchar_t Separator[] = L"---------------------------\r\n";
-
-// Texts of the other process's windows through WM_GETTEXT, which the system carries across.
-std::wstring TextOf(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) || length == 0)
-        return {};
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
-                        &copied);
-    text.resize(copied);
-    return text;
-}
-
-HWND FocusInThreadOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
-void EmptyTheClipboard() {
-    if (!OpenClipboard(nullptr)) return;
-    EmptyClipboard();
-    CloseClipboard();
-}
-
-std::wstring TextOnClipboard() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // The copy reads: separator, caption, separator, text, separator, buttons, separator.
 std::optional<ToolBoxContent> ParseBoxCopy(const std::wstring& copy) {
@@ -133,7 +95,7 @@ std::filesystem::path ToolProcess::SettingsPath() const { return exe_.parent_pat
 
 HWND ToolProcess::Start(std::chrono::milliseconds timeout) {
     process_ = std::make_unique<ChildProcess>(exe_.wstring(), std::vector<std::wstring>{});
-    window_ = WaitForWindow([this] { return FindVisibleOfClass(ToolClass); }, timeout);
+    window_ = WaitForVisible(ToolClass, timeout);
     return window_;
 }
 
@@ -152,16 +114,20 @@ std::optional<DWORD> ToolProcess::WaitForExit(std::chrono::milliseconds timeout)
     return process_->WaitForExit(timeout);
 }
 
-HWND ToolProcess::FindVisibleOfClass(std::wstring_view className) const {
+HWND ToolProcess::FindVisible(std::wstring_view className) const {
     if (!process_) return nullptr;
     for (HWND window : TopLevelWindowsOf(process_->Id()))
         if (ClassNameOf(window) == className && IsWindowVisible(window)) return window;
     return nullptr;
 }
 
+HWND ToolProcess::WaitForVisible(std::wstring_view className, std::chrono::milliseconds timeout) const {
+    return WaitForWindow([&] { return FindVisible(className); }, timeout);
+}
+
 HWND ToolProcess::Control(std::wstring_view caption) const {
     for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (TextOf(child) == caption) return child;
+        if (RemoteText(child) == caption) return child;
     return nullptr;
 }
 
@@ -182,17 +148,17 @@ bool ToolProcess::WaitForFocus(std::wstring_view caption, std::chrono::milliseco
     const HWND control = Control(caption);
     return control != nullptr && WaitUntil(
                                      [&] {
-                                         return GetForegroundWindow() == window_ && FocusInThreadOf(window_) == control;
+                                         return GetForegroundWindow() == window_ && FocusOfThreadOf(window_) == control;
                                      },
                                      timeout);
 }
 
 HWND ToolProcess::WaitForToolBox(std::chrono::milliseconds timeout) const {
-    return WaitForWindow([this] { return FindVisibleOfClass(vosktel::win32::ModalBoxClass); }, timeout);
+    return WaitForVisible(vosktel::win32::ModalBoxClass, timeout);
 }
 
 std::optional<ToolBoxContent> ToolProcess::ReadToolBox(HWND box) {
-    EmptyTheClipboard();
+    ClearClipboard();
     SetForegroundWindow(box);
     if (!WaitUntil([box] { return GetForegroundWindow() == box; }, 5s)) {
         std::fprintf(stderr, "ReadToolBox: the box %p is not in front, %p is\n", static_cast<void*>(box),
@@ -209,7 +175,7 @@ std::optional<ToolBoxContent> ToolProcess::ReadToolBox(HWND box) {
         KeyUp(VK_CONTROL);
         if (WaitUntil([before] { return GetClipboardSequenceNumber() != before; }, 3s)) {
             PumpFor(50ms);
-            copy = TextOnClipboard();
+            copy = ClipboardText();
         }
     }
     auto content = ParseBoxCopy(copy);
@@ -225,18 +191,27 @@ bool ToolProcess::PressEnterIn(HWND box) {
 }
 
 HWND ToolProcess::WaitForSystemBox(std::chrono::milliseconds timeout) const {
-    return WaitForWindow([this] { return FindVisibleOfClass(SystemBoxClass); }, timeout);
+    return WaitForVisible(SystemBoxClass, timeout);
 }
 
 std::wstring ToolProcess::SystemBoxText(HWND box) {
     const HWND text = GetDlgItem(box, SystemBoxTextId);
-    return text != nullptr ? TextOf(text) : std::wstring();
+    return text != nullptr ? RemoteText(text) : std::wstring();
 }
 
 void ToolProcess::WriteSettings(const std::vector<std::wstring>& lines, SettingsEncoding encoding) const {
     std::wstring text;
     for (const auto& line : lines) text += line + L"\r\n";
     std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << Encode(text, encoding);
+}
+
+void ToolProcess::SetSettings(const std::vector<std::wstring>& keyValueLines) const {
+    const std::wstring settings = SettingsPath().wstring();
+    for (const auto& line : keyValueLines) {
+        const auto equals = line.find(L'=');
+        WritePrivateProfileStringW(L"DAZUZ", line.substr(0, equals).c_str(), line.substr(equals + 1).c_str(),
+                                   settings.c_str());
+    }
 }
 
 std::string ToolProcess::SettingsBytes() const {

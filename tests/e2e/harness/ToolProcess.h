@@ -44,6 +44,10 @@ public:
     std::optional<DWORD> Close(std::chrono::milliseconds timeout = 15s);
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout) const;
 
+    // A visible top-level window of the run with this class, or nullptr; the second waits for it.
+    HWND FindVisible(std::wstring_view className) const;
+    HWND WaitForVisible(std::wstring_view className, std::chrono::milliseconds timeout = 10s) const;
+
     // The tool window's child with this caption, or nullptr.
     HWND Control(std::wstring_view caption) const;
     bool IsChecked(std::wstring_view caption) const;
@@ -65,6 +69,8 @@ public:
 
     // The settings file, written whole in the encoding given, with CR LF line ends.
     void WriteSettings(const std::vector<std::wstring>& lines, SettingsEncoding encoding) const;
+    // Sets each "key=value" line in the file's section "DAZUZ", keeping the rest of the file.
+    void SetSettings(const std::vector<std::wstring>& keyValueLines) const;
     std::string SettingsBytes() const;
     // The settings file's lines, decoded by its byte-order mark (UTF-16LE, UTF-8) or as ANSI.
     std::vector<std::wstring> SettingsLines() const;
@@ -72,8 +78,6 @@ public:
     std::optional<std::wstring> SettingsValue(std::wstring_view key) const;
 
 private:
-    HWND FindVisibleOfClass(std::wstring_view className) const;
-
     std::filesystem::path exe_;
     std::unique_ptr<ChildProcess> process_;
     HWND window_ = nullptr;

@@ -1,13 +1,10 @@
-#include "harness/h7ToolDriver.h"
+#include "harness/RemoteWindows.h"
 
-#include "harness/Paths.h"
-#include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
 
-namespace e2e::h7 {
+namespace e2e {
 
 namespace {
-constexpr wchar_t ToolClass[] = L"TVosktelFrom";
 constexpr UINT RemoteTimeout = 5000;
 
 LRESULT SendRemote(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -15,47 +12,7 @@ LRESULT SendRemote(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, RemoteTimeout, &result)) return -1;
     return static_cast<LRESULT>(result);
 }
-
-std::filesystem::path CopyOfProgram(const std::filesystem::path& folder, const std::vector<std::wstring>& settingsLines) {
-    const auto exe = folder / L"Vosktel.exe";
-    if (!std::filesystem::exists(exe)) std::filesystem::copy_file(VosktelExePath(), exe);
-    const auto settings = (folder / L"Vosktel,ini").wstring();
-    for (const auto& line : settingsLines) {
-        const auto equals = line.find(L'=');
-        WritePrivateProfileStringW(L"DAZUZ", line.substr(0, equals).c_str(), line.substr(equals + 1).c_str(),
-                                   settings.c_str());
-    }
-    return exe;
-}
 }  // namespace
-
-ToolUnderTest::ToolUnderTest(const std::filesystem::path& folder, const std::vector<std::wstring>& settingsLines)
-    : process_(std::make_unique<ChildProcess>(CopyOfProgram(folder, settingsLines).wstring(),
-                                              std::vector<std::wstring>{})) {
-    window_ = WaitForVisible(ToolClass);
-}
-
-ToolUnderTest::~ToolUnderTest() {
-    if (!process_->IsRunning()) return;
-    if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
-    if (!process_->WaitForExit(10s)) process_->Kill();
-}
-
-HWND ToolUnderTest::FindVisible(std::wstring_view className) const {
-    for (HWND window : TopLevelWindowsOf(process_->Id()))
-        if (ClassNameOf(window) == className && IsWindowVisible(window)) return window;
-    return nullptr;
-}
-
-HWND ToolUnderTest::WaitForVisible(std::wstring_view className) const {
-    return WaitForWindow([&] { return FindVisible(className); }, 10s);
-}
-
-HWND ToolUnderTest::Control(std::wstring_view caption) const {
-    for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (RemoteText(child) == caption) return child;
-    return nullptr;
-}
 
 std::wstring RemoteText(HWND window) {
     const LRESULT length = SendRemote(window, WM_GETTEXTLENGTH, 0, 0);
@@ -108,9 +65,15 @@ std::wstring ClipboardText() {
     return text;
 }
 
+void ClearClipboard() {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
 bool RunningUnderWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-}  // namespace e2e::h7
+}  // namespace e2e

@@ -1,8 +1,8 @@
-#include "harness/Text.h"
+#include "tests/common/Utf8.h"
 
 #include <windows.h>
 
-namespace e2e {
+namespace vosktel::testsupport {
 
 std::wstring Utf8ToWide(std::string_view text) {
     if (text.empty()) return {};
@@ -22,4 +22,4 @@ std::string WideToUtf8(std::wstring_view text) {
     return narrow;
 }
 
-}  // namespace e2e
+}  // namespace vosktel::testsupport
