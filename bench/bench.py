@@ -3,7 +3,9 @@
 
 The real exe and the bare reference program are measured in the same run, under the same desk:
 the simulated host running, its main window in front. Linux sees each Wine process as a process
-of its own, so its run time, wake-ups and memory come from /proc.
+of its own, so its run time, wake-ups and memory come from /proc. The targets are judged against
+the reference with the tool's kind of manifest (common controls 6); the reference without one
+(the old user32 controls) is measured beside it, so that the cost of common controls 6 shows.
 """
 import glob
 import os
@@ -39,10 +41,12 @@ class Bench:
         self.programs = os.path.join(work, "programs")
         os.makedirs(self.programs, exist_ok=True)
         for source, name in [("platform/win32/Vosktel.exe", "Vosktel.exe"),
-                             ("bench/win32/bench_reference.exe", "reference.exe")]:
+                             ("bench/win32/bench_reference.exe", "reference.exe"),
+                             ("bench/win32/bench_reference_plain.exe", "reference_plain.exe")]:
             subprocess.run(["cp", os.path.join(win_build, source), os.path.join(self.programs, name)], check=True)
         self.tool = os.path.join(self.programs, "Vosktel.exe")
         self.reference = os.path.join(self.programs, "reference.exe")
+        self.plain = os.path.join(self.programs, "reference_plain.exe")
         self.driver = os.path.join(win_build, "bench/win32/bench_driver.exe")
         self.simhost = win_path(os.path.join(win_build, "tests/simhost/simhost.exe"))
         self.rows = []
@@ -60,7 +64,7 @@ class Bench:
     # -- start-up ---------------------------------------------------------------------------------
     def startup(self):
         lines = self.wine_lines("startup", str(STARTUP_RUNS), win_path(self.reference), "TVosktelReference",
-                                win_path(self.tool), "TVosktelFrom")
+                                win_path(self.plain), "TVosktelReference", win_path(self.tool), "TVosktelFrom")
         figures = {}
         for line in lines:
             m = re.match(r"startup (\S+) median_ms=([\d.]+) .*runs=(\d+)", line)
@@ -98,12 +102,13 @@ class Bench:
 
     def idle(self):
         process = self.wine("idle", self.simhost, win_path(self.work), str(IDLE_SECONDS + SETTLE_SECONDS + 3),
-                            win_path(self.reference), "TVosktelReference", win_path(self.tool), "TVosktelFrom")
+                            win_path(self.reference), "TVosktelReference", win_path(self.plain), "TVosktelReference",
+                            win_path(self.tool), "TVosktelFrom")
         first = process.stdout.readline()
         if not first.startswith("ready"):
             raise SystemExit("idle benchmark did not start: " + first + process.stdout.read())
         pids = {name: self.linux_pid(win_path(path)) for name, path in
-                [("reference.exe", self.reference), ("Vosktel.exe", self.tool)]}
+                [("reference.exe", self.reference), ("reference_plain.exe", self.plain), ("Vosktel.exe", self.tool)]}
         if None in pids.values():
             raise SystemExit(f"no Linux process for {pids}")
         time.sleep(SETTLE_SECONDS)
@@ -135,7 +140,7 @@ class Bench:
         dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", self.tool], capture_output=True, text=True,
                               check=True).stdout
         dlls = sorted({m.lower() for m in re.findall(r"DLL Name: (\S+)", dump)})
-        return size, dlls, os.path.getsize(self.reference)
+        return size, dlls, os.path.getsize(self.reference), os.path.getsize(self.plain)
 
     # -- native -----------------------------------------------------------------------------------
     def native_cycle(self):
@@ -148,33 +153,39 @@ class Bench:
         startup = self.startup()
         idle = self.idle()
         taps, missed = self.latency()
-        size, dlls, reference_size = self.exe_facts()
+        size, dlls, reference_size, plain_size = self.exe_facts()
         native = self.native_cycle()
 
         rows = []
 
-        def ratio_row(what, tool_value, reference_value, unit, fmt="{:.2f}"):
-            ratio = tool_value / reference_value if reference_value else float("inf")
-            rows.append((what, fmt.format(tool_value) + " " + unit, fmt.format(reference_value) + " " + unit,
-                         f"≤ 1.3 × reference ({ratio:.2f} ×)", "pass" if ratio <= 1.3 else "MISSED"))
+        def ratio(value, reference_value):
+            return value / reference_value if reference_value else float("inf")
 
-        ratio_row("start-up to a visible window (median of %d)" % STARTUP_RUNS, startup["Vosktel.exe"][0],
-                  startup["reference.exe"][0], "ms", "{:.0f}")
-        ratio_row("idle CPU over %d s" % IDLE_SECONDS, idle["Vosktel.exe"]["cpu_ms_per_s"],
-                  idle["reference.exe"]["cpu_ms_per_s"], "ms/s")
-        ratio_row("idle wake-ups (voluntary switches)", idle["Vosktel.exe"]["wakeups_per_s"],
-                  idle["reference.exe"]["wakeups_per_s"], "/s", "{:.1f}")
-        ratio_row("private memory (RssAnon)", idle["Vosktel.exe"]["rss_anon_kib"],
-                  idle["reference.exe"]["rss_anon_kib"], "KiB", "{:.0f}")
+        def ratio_row(what, figures, unit, fmt="{:.2f}"):
+            tool, reference, plain = (figures[name] for name in ("Vosktel.exe", "reference.exe", "reference_plain.exe"))
+            judged = ratio(tool, reference)
+            rows.append((what, *(fmt.format(value) + " " + unit for value in (tool, reference, plain)),
+                         f"≤ 1.3 × reference ({judged:.2f} ×; {ratio(tool, plain):.2f} × plain)",
+                         "pass" if judged <= 1.3 else "MISSED"))
+
+        def idle_figures(key):
+            return {name: figures[key] for name, figures in idle.items() if name != "host_in_front"}
+
+        ratio_row("start-up to a visible window (median of %d)" % STARTUP_RUNS,
+                  {name: figures[0] for name, figures in startup.items()}, "ms", "{:.0f}")
+        ratio_row("idle CPU over %d s" % IDLE_SECONDS, idle_figures("cpu_ms_per_s"), "ms/s")
+        ratio_row("idle wake-ups (voluntary switches)", idle_figures("wakeups_per_s"), "/s", "{:.1f}")
+        ratio_row("private memory (RssAnon)", idle_figures("rss_anon_kib"), "KiB", "{:.0f}")
         median = statistics.median(taps) if taps else float("inf")
         enough = len(taps) >= 20 and missed == 0
-        rows.append(("tap-to-key latency, host busy (median of %d taps)" % len(taps), f"{median:.0f} ms", "–",
+        rows.append(("tap-to-key latency, host busy (median of %d taps)" % len(taps), f"{median:.0f} ms", "–", "–",
                      f"≤ {PERIOD_MS + 30} ms, every tap answered",
                      "pass" if median <= PERIOD_MS + 30 and enough else "MISSED"))
         foreign = [d for d in dlls if d not in SYSTEM_DLLS]
-        rows.append(("exe size", f"{size / 1024:.0f} KiB", f"{reference_size / 1024:.0f} KiB", "< 400 KiB",
+        rows.append(("exe size", f"{size / 1024:.0f} KiB", f"{reference_size / 1024:.0f} KiB",
+                     f"{plain_size / 1024:.0f} KiB", "< 400 KiB",
                      "pass" if size < 400 * 1024 else "MISSED"))
-        rows.append(("DLLs imported", ", ".join(dlls), "–", "system DLLs only",
+        rows.append(("DLLs imported", ", ".join(dlls), "–", "–", "system DLLs only",
                      "pass" if not foreign else "MISSED: " + ", ".join(foreign)))
 
         lines = ["# Benchmark results", "",
@@ -182,7 +193,10 @@ class Bench:
                  f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()} "
                  "on a virtual display; the host is the simulated host, its main window in front"
                  + ("" if idle["host_in_front"] else " (NOTE: it lost the front during the idle run)") + ".", "",
-                 "| Figure | Vosktel.exe | reference | Target | Result |", "|---|---|---|---|---|"]
+                 "The reference is a bare Win32 program with the tool's controls; \"reference\" carries the "
+                 "tool's kind of manifest (common controls 6, per-monitor DPI v2), \"plain\" has none (the old "
+                 "user32 controls). The targets are judged against the reference.", "",
+                 "| Figure | Vosktel.exe | reference | plain | Target | Result |", "|---|---|---|---|---|---|"]
         lines += ["| " + " | ".join(row) + " |" for row in rows]
         if taps:
             lines += ["", "Tap-to-key latency per tap (ms, from the injected Shift release to the F8 press "

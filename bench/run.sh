@@ -12,7 +12,7 @@ scripts/install-deps.sh
 
 cmake -S . -B "$win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build "$win" -j2 --target Vosktel simhost bench_reference bench_driver
+cmake --build "$win" -j2 --target Vosktel simhost bench_reference bench_reference_plain bench_driver
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOSKTEL_SANITIZE=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$native" -j2 --target idle_cycle_bench
 
