@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "app/ApplicationTitle.h"
 #include "app/ErrorReport.h"
 #include "platform/win32/ConfirmBox.h"
 #include "platform/win32/MessageBox.h"
-#include "platform/win32/SystemAdapter.h"
+#include "platform/win32/OwnApplicationTitle.h"
 
 namespace vosktel::win32 {
 
 DialogsAdapter::DialogsAdapter(std::function<HWND()> ownerWindow)
-    : ownerWindow_(std::move(ownerWindow)), title_(app::ApplicationTitle(OwnExecutableFile())) {}
+    : ownerWindow_(std::move(ownerWindow)), title_(OwnApplicationTitle()) {}
 
 HWND DialogsAdapter::Owner() const {
     return ownerWindow_ ? ownerWindow_() : nullptr;

@@ -7,9 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ApplicationTitle.h"
+#include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/PlatformFeatures.h"
-#include "platform/win32/SystemAdapter.h"
 #include "platform/win32/ThemeResource.h"
 
 namespace vosktel::win32 {
@@ -21,7 +20,7 @@ std::optional<app::ThemePalette>& Palette() noexcept {
 }
 
 void ReportMissingTheme() {
-    const std::wstring title = app::ApplicationTitle(OwnExecutableFile());
+    const std::wstring title = OwnApplicationTitle();
     const std::wstring text = app::MissingThemeMessage(app::DarkThemeName);
     MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }

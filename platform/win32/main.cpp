@@ -3,14 +3,13 @@
 #include <exception>
 #include <string>
 
-#include "app/ApplicationTitle.h"
 #include "app/ToolWindowLayout.h"
 #include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/win32/Application.h"
 #include "platform/win32/OleSession.h"
+#include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/RealServices.h"
-#include "platform/win32/SystemAdapter.h"
 #include "platform/win32/Unique.h"
 #include "platform/win32/Theme.h"
 
@@ -57,7 +56,7 @@ private:
 };
 
 int ReportStartUpFailure(const std::wstring& description) {
-    const std::wstring title = app::ApplicationTitle(win32::OwnExecutableFile());
+    const std::wstring title = win32::OwnApplicationTitle();
     MessageBoxW(nullptr, description.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     return 1;
 }

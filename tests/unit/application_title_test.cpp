@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationTitle.h"
+#include "platform/fake/FakeTextCase.h"
 
 namespace vosktel {
 namespace {
@@ -24,16 +25,19 @@ const Row rows[] = {
     {"name starting with a dot", L"C:\\Tools\\.vosktel", L""},
     {"empty path", L"", L""},
     {"Japanese name unchanged", L"C:\\ツール\\ボスクテルTOOL.exe", L"ボスクテルtool"},
-    {"accented capitals", L"C:\\x\\ÄÖÜÉ.exe", L"Äöüé"},
-    {"Cyrillic capitals", L"C:\\x\\ТЕСТ.exe", L"Тест"},
-    {"full-width Latin capitals", L"C:\\x\\ＡＢＣ.exe", L"Ａｂｃ"},
+    // The fake lowers the Deseret capitals U+10400 and U+10401, written here as UTF-16 pairs.
+    {"surrogate pair first kept whole", L"C:\\x\\\xD801\xDC00\xD801\xDC01.exe", L"\xD801\xDC00\xD801\xDC29"},
+    {"name of one surrogate pair", L"C:\\x\\\xD801\xDC00.exe", L"\xD801\xDC00"},
+    {"surrogate pair after the first letter lowered", L"C:\\x\\V\xD801\xDC00.exe", L"V\xD801\xDC28"},
+    {"lone high surrogate first is the first character", L"C:\\x\\\xD801ST.exe", L"\xD801st"},
     {"digits and signs kept", L"C:\\x\\V24_TOOL-1.exe", L"V24_tool-1"},
 };
 
 TEST(ApplicationTitle, FromExecutablePath) {
+    fake::FakeTextCase textCase;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(app::ApplicationTitle(row.path), row.title);
+        EXPECT_EQ(app::ApplicationTitle(row.path, textCase), row.title);
     }
 }
 
