@@ -210,7 +210,7 @@ TEST_F(LaunchTest, AutomationWithoutAMainWindowStillStartsTheRegisteredHost) {
 // for a file name. It is reached as a user reaches it: Tab, Tab, Enter from the first activation.
 TEST_F(LaunchTest, WblockWithNoHostRunningStartsTheRegisteredHost) {
     const std::wstring host = CopyOfHost();
-    Register(host, false);  // the tool must outlive the stand-in's window
+    Register(host, false);      // the tool must outlive the stand-in's window
     StandInHostWindow standIn;  // keeps the start-up launch from starting the host first
     ASSERT_NE(standIn.Handle(), nullptr);
     ASSERT_NE(tool_.Start(), nullptr);

@@ -93,7 +93,8 @@ public:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = ClassName;
         RegisterClassExW(&wc);
-        window_.reset(CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr));
+        window_.reset(
+            CreateWindowExW(0, ClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr));
         SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     ~MenuOwner() {
@@ -112,10 +113,17 @@ private:
         auto* self = reinterpret_cast<MenuOwner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (self != nullptr) {
             switch (message) {
-                case WM_MEASUREITEM: self->menu_.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return TRUE;
-                case WM_DRAWITEM: self->menu_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
-                case WM_ENTERIDLE: EndMenu(); return 0;
-                default: break;
+                case WM_MEASUREITEM:
+                    self->menu_.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+                    return TRUE;
+                case WM_DRAWITEM:
+                    self->menu_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+                    return TRUE;
+                case WM_ENTERIDLE:
+                    EndMenu();
+                    return 0;
+                default:
+                    break;
             }
         }
         return DefWindowProcW(window, message, wParam, lParam);
