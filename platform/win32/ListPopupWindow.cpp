@@ -302,11 +302,18 @@ LRESULT CALLBACK ListPopupWindow::ListProcedure(HWND list, UINT message, WPARAM 
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
-// ListBox1's own handling in front of the list control: the key-down handler, which consumes no
-// key, and the type-ahead on each typed character. True when the message is not to reach the control.
+// ListBox1's own handling in front of the list control: the key-down handler and the type-ahead on
+// each typed character. True when the message is not to reach the control. Plain keys go on to the
+// control. With Alt held, Enter and Escape come as system keys: the key-down handler takes them all
+// the same, and they are kept from the default processing, which would act on them as window
+// commands (Alt+Esc sends the active window to the back).
 bool ListPopupWindow::HandleListMessage(UINT message, WPARAM wParam) {
     switch (message) {
         case WM_KEYDOWN: ListBox1KeyDown(static_cast<WORD>(wParam)); return false;
+        case WM_SYSKEYDOWN:
+            if (wParam != VK_RETURN && wParam != VK_ESCAPE) return false;
+            ListBox1KeyDown(static_cast<WORD>(wParam));
+            return true;
         case WM_CHAR: return ListBox1TypeAhead(static_cast<wchar_t>(wParam));
         default: return false;
     }

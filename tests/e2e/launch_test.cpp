@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/Input.h"
 #include "harness/Paths.h"
 #include "harness/SimHost.h"
+#include "harness/SimHostStart.h"
 #include "harness/TempFolder.h"
 #include "harness/Text.h"
 #include "harness/ToolProcess.h"
@@ -179,6 +181,52 @@ TEST_F(LaunchTest, ActStartsTheRegisteredHostThenBringsItsWindowBack) {
     EXPECT_TRUE(WaitUntil([&] { return !IsIconic(launched.MainWindow()); }, 5s)) << "restored";
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == launched.MainWindow(); }, 5s)) << "in front";
     EXPECT_EQ(HostMainWindows().size(), 1u) << "no second host";
+}
+
+// The host's automation object runs while no main window of it can be found: the start-up launch
+// and "ACT" decide by the window alone and start the registered host.
+TEST_F(LaunchTest, AutomationWithoutAMainWindowStillStartsTheRegisteredHost) {
+    SimHostConfig windowless;
+    windowless.createWindow = false;
+    const auto running = StartSimHostWithRetry(folder_.Path(), windowless);
+    const std::wstring host = CopyOfHost();
+    Register(host, false);  // the tool must outlive the launched host's window
+    ASSERT_NE(tool_.Start(), nullptr);
+    {
+        const LaunchedHost launched(20s);
+        ASSERT_NE(launched.MainWindow(), nullptr) << "the start-up launch";
+        EXPECT_TRUE(std::filesystem::equivalent(launched.Image(), host)) << launched.Image();
+    }
+    ASSERT_TRUE(WaitUntil([] { return HostMainWindows().empty(); }, 10s));
+
+    ClickAct();
+    const LaunchedHost launched(20s);
+    ASSERT_NE(launched.MainWindow(), nullptr) << "ACT";
+    EXPECT_TRUE(std::filesystem::equivalent(launched.Image(), host)) << launched.Image();
+    EXPECT_EQ(tool_.WaitForToolBox(1s), nullptr);
+}
+
+// "WBLOCK" with no host running starts the registered host through the shell instead of asking
+// for a file name. It is reached as a user reaches it: Tab, Tab, Enter from the first activation.
+TEST_F(LaunchTest, WblockWithNoHostRunningStartsTheRegisteredHost) {
+    const std::wstring host = CopyOfHost();
+    Register(host, false);      // the tool must outlive the stand-in's window
+    StandInHostWindow standIn;  // keeps the start-up launch from starting the host first
+    ASSERT_NE(standIn.Handle(), nullptr);
+    ASSERT_NE(tool_.Start(), nullptr);
+    ASSERT_TRUE(tool_.WaitForFocus(L" 登録"));
+    standIn.Destroy();
+
+    KeyTap(VK_TAB);
+    KeyTap(VK_TAB);
+    ASSERT_TRUE(tool_.WaitForFocus(L"WBLOCK"));
+    KeyTap(VK_RETURN);
+    const LaunchedHost launched(20s);
+    ASSERT_NE(launched.MainWindow(), nullptr);
+    EXPECT_TRUE(std::filesystem::equivalent(launched.Image(), host)) << launched.Image();
+    EXPECT_EQ(tool_.WaitForVisible(L"#32770", 1s), nullptr) << "no save dialog";
+    EXPECT_EQ(tool_.WaitForToolBox(1s), nullptr);
+    EXPECT_EQ(HostMainWindows().size(), 1u) << "one launch";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/HeldKeys.h"
 #include "harness/Input.h"
 #include "harness/RemoteWindows.h"
 #include "harness/SimHost.h"
@@ -137,11 +138,13 @@ TEST_F(ListPopupTest, EachWayOfChoosingActivatesTheChosenDrawing) {
         const char* name;
         std::vector<WORD> keys;
         std::wstring activated;
+        WORD held = 0;  // a modifier held down over the keys
     };
     const Row rows[] = {
         {"Down moves to the next drawing", {VK_DOWN}, L"c.dwg"},
         {"Up moves to the previous drawing", {VK_UP}, L"A.dwg"},
         {"Enter takes the current drawing", {VK_RETURN}, L"b.dwg"},
+        {"Alt+Enter takes it too", {VK_RETURN}, L"b.dwg", VK_MENU},
         {"a letter finds the first drawing beginning with it", {'C'}, L"c.dwg"},
         {"a letter finds the selected drawing itself", {'B'}, L"b.dwg"},
         {"Backspace takes the first drawing", {VK_BACK}, L"A.dwg"},
@@ -153,7 +156,12 @@ TEST_F(ListPopupTest, EachWayOfChoosingActivatesTheChosenDrawing) {
         PumpFor(600ms);
         const HWND popup = OpenList();
         ASSERT_NE(popup, nullptr);
-        for (WORD key : row.keys) KeyTap(key);
+        {
+            const KeyRelease release;
+            if (row.held != 0) KeyDown(row.held);
+            for (WORD key : row.keys) KeyTap(key);
+            if (row.held != 0) KeyUp(row.held);
+        }
         ASSERT_TRUE(WaitForClose(popup));
         ASSERT_TRUE(WaitUntil([&] { return Activated().size() > before; }, 5s));
         EXPECT_EQ(Activated().back(), row.activated);
@@ -186,6 +194,46 @@ TEST_F(ListPopupTest, LetterThatBeginsNoItemKeepsThePopupOpen) {
     KeyTap('A');  // a fresh buffer after the pause
     ASSERT_TRUE(WaitForClose(popup));
     EXPECT_TRUE(host_->WaitForLog(L"current A.dwg"));
+}
+
+// Each row opens the popup anew: a key left to the system's own handling (a window command, the
+// menu mode of Alt) would keep the next showing from taking its keys.
+TEST_F(ListPopupTest, EscapeCancelsWithOrWithoutAlt) {
+    struct Row {
+        const char* name;
+        WORD held;
+    };
+    const Row rows[] = {
+        {"Alt+Escape", VK_MENU},
+        {"Escape", 0},
+        {"Alt+Escape again", VK_MENU},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HWND popup = OpenList();
+        ASSERT_NE(popup, nullptr);
+        {
+            const KeyRelease release;
+            if (row.held != 0) KeyDown(row.held);
+            KeyTap(VK_ESCAPE);
+            if (row.held != 0) KeyUp(row.held);
+        }
+        ASSERT_TRUE(WaitForClose(popup));
+        ExpectToolTopmostAndHostInFront(popup);
+        EXPECT_EQ(Activated(), std::vector<std::wstring>{});
+    }
+}
+
+// The tool gaining the foreground ends a showing as surely as losing it.
+TEST_F(ListPopupTest, ToolGainingTheForegroundCancelsToo) {
+    const HWND popup = OpenList();
+    ASSERT_NE(popup, nullptr);
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutW(popup, WM_ACTIVATEAPP, TRUE, 0, SMTO_NORMAL, 5000, &result), 0);
+    ASSERT_TRUE(WaitForClose(popup));
+    ExpectToolTopmostAndHostInFront(popup);
+    PumpFor(300ms);
+    EXPECT_EQ(Activated(), std::vector<std::wstring>{});
 }
 
 TEST_F(ListPopupTest, TurningToAnotherApplicationCancels) {

@@ -186,5 +186,28 @@ TEST_F(SettingsTest, PositionSwitchesAndAJapanesePathSurviveARestart) {
     EXPECT_EQ(tool_.SettingsLines(), expected) << "read back as written";
 }
 
+// At log-off the system may end the process as soon as WM_ENDSESSION has been answered: by then
+// the settings must be in the file.
+TEST_F(SettingsTest, LogOffWritesTheSettingsBeforeEndSessionIsAnswered) {
+    ASSERT_NE(tool_.Start(), nullptr);
+    SetWindowPos(tool_.Window(), nullptr, 123, 77, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Toggle(L"Ctrl");
+    const vosktel::win32::UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, tool_.ProcessId()));
+    ASSERT_TRUE(process);
+
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(tool_.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, &answer),
+              0);
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the log-off is not refused";
+    ASSERT_NE(SendMessageTimeoutW(tool_.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 10000, &answer),
+              0);
+    TerminateProcess(process.get(), 1);
+    ASSERT_EQ(WaitForSingleObject(process.get(), 10000), WAIT_OBJECT_0);
+
+    const Lines expected{L"[DAZUZ]", L"Left=123", L"Top=77", L"AppFullName=",
+                         L"Shift=1", L"Ctrl=0",   L"IME=1",  L"OFF=1"};
+    EXPECT_EQ(tool_.SettingsLines(), expected);
+}
+
 }  // namespace
 }  // namespace e2e
