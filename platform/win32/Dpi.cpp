@@ -51,8 +51,7 @@ int SystemDpi() {
 }
 
 int SystemMetricForDpi(int index, int dpi) {
-    if (Calls().getSystemMetricsForDpi != nullptr)
-        return Calls().getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
+    if (Calls().getSystemMetricsForDpi != nullptr) return Calls().getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
     return MulDiv(GetSystemMetrics(index), dpi, SystemDpi());
 }
 
@@ -73,8 +72,8 @@ NONCLIENTMETRICSW NonClientMetricsForDpi(int dpi) {
         return metrics;
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) ThrowLastError();
     const int systemDpi = SystemDpi();
-    for (LOGFONTW* font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
-                           &metrics.lfStatusFont, &metrics.lfMessageFont})
+    for (LOGFONTW* font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont, &metrics.lfStatusFont,
+                           &metrics.lfMessageFont})
         font->lfHeight = MulDiv(font->lfHeight, dpi, systemDpi);
     return metrics;
 }

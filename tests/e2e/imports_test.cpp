@@ -115,27 +115,55 @@ private:
 
 // The system libraries of Windows 7 the program may link to (no API sets, no shcore).
 const std::set<std::string> Windows7Dlls = {
-    "advapi32.dll", "comctl32.dll", "comdlg32.dll", "dwmapi.dll",  "gdi32.dll",    "imm32.dll",   "kernel32.dll",
-    "msvcrt.dll",   "ole32.dll",    "oleaut32.dll", "psapi.dll",   "shell32.dll",  "shlwapi.dll", "user32.dll",
-    "uxtheme.dll",
+    "advapi32.dll", "comctl32.dll", "comdlg32.dll", "dwmapi.dll", "gdi32.dll",
+    "imm32.dll",    "kernel32.dll", "msvcrt.dll",   "ole32.dll",  "oleaut32.dll",
+    "psapi.dll",    "shell32.dll",  "shlwapi.dll",  "user32.dll", "uxtheme.dll",
 };
 
 // Well-known functions of these libraries that came with Windows 8 or later.
 const std::set<std::string> NewerThanWindows7 = {
-    // user32: per-monitor resolution (10), pointer input (8)
-    "AdjustWindowRectExForDpi", "GetDpiForSystem", "GetDpiForWindow", "GetSystemMetricsForDpi",
-    "SystemParametersInfoForDpi", "SetThreadDpiAwarenessContext", "GetThreadDpiAwarenessContext",
-    "SetProcessDpiAwarenessContext", "GetWindowDpiAwarenessContext", "GetAwarenessFromDpiAwarenessContext",
-    "AreDpiAwarenessContextsEqual", "EnableNonClientDpiScaling", "GetDpiForMonitor", "SetProcessDpiAwareness",
-    "GetProcessDpiAwareness", "LogicalToPhysicalPointForPerMonitorDPI", "PhysicalToLogicalPointForPerMonitorDPI",
-    "EnableMouseInPointer", "GetPointerInfo", "GetPointerType", "GetDisplayAutoRotationPreferences",
+    // user32 and shcore: per-monitor resolution (8.1 and 10), pointer input (8)
+    "AdjustWindowRectExForDpi",
+    "GetDpiForSystem",
+    "GetDpiForWindow",
+    "GetSystemMetricsForDpi",
+    "SystemParametersInfoForDpi",
+    "SetThreadDpiAwarenessContext",
+    "GetThreadDpiAwarenessContext",
+    "SetProcessDpiAwarenessContext",
+    "GetWindowDpiAwarenessContext",
+    "GetAwarenessFromDpiAwarenessContext",
+    "AreDpiAwarenessContextsEqual",
+    "EnableNonClientDpiScaling",
+    "GetDpiForMonitor",
+    "SetProcessDpiAwareness",
+    "GetProcessDpiAwareness",
+    "LogicalToPhysicalPointForPerMonitorDPI",
+    "PhysicalToLogicalPointForPerMonitorDPI",
+    "EnableMouseInPointer",
+    "GetPointerInfo",
+    "GetPointerType",
+    "GetDisplayAutoRotationPreferences",
     // kernel32 (8 and 10)
-    "GetSystemTimePreciseAsFileTime", "CreateFile2", "CopyFile2", "GetCurrentThreadStackLimits",
-    "GetOverlappedResultEx", "PrefetchVirtualMemory", "SetDefaultDllDirectories", "AddDllDirectory",
-    "RemoveDllDirectory", "SetThreadDescription", "GetThreadDescription", "WaitOnAddress", "WakeByAddressSingle",
-    "WakeByAddressAll", "SetThreadInformation", "GetProcessInformation", "CreateRemoteThreadEx",
-    // dwmapi, uxtheme (8 and 10)
-    "DwmSetIconicThumbnail", "SetWindowThemeAttribute",
+    "GetSystemTimePreciseAsFileTime",
+    "CreateFile2",
+    "CopyFile2",
+    "GetCurrentThreadStackLimits",
+    "GetOverlappedResultEx",
+    "PrefetchVirtualMemory",
+    "SetDefaultDllDirectories",
+    "AddDllDirectory",
+    "RemoveDllDirectory",
+    "SetThreadDescription",
+    "GetThreadDescription",
+    "WaitOnAddress",
+    "WakeByAddressSingle",
+    "WakeByAddressAll",
+    "SetThreadInformation",
+    "GetProcessInformation",
+    // dwmapi (8)
+    "DwmRenderGesture",
+    "DwmShowContact",
 };
 
 TEST(ImportsTest, TheProgramImportsNothingWindows7Lacks) {

@@ -79,7 +79,8 @@ bool ShowsSystemIcon(HWND window, LPCWSTR icon) {
     if (size <= 0 || width < size || height < size) return false;
 
     Pixels area(width, height);
-    area.Take([&](HDC memory, HDC screen) { BitBlt(memory, 0, 0, width, height, screen, client.left, client.top, SRCCOPY); });
+    area.Take(
+        [&](HDC memory, HDC screen) { BitBlt(memory, 0, 0, width, height, screen, client.left, client.top, SRCCOPY); });
     const std::uint32_t background = area.At(1, 1);
     const UniqueIcon expected(static_cast<HICON>(LoadImageW(nullptr, icon, IMAGE_ICON, size, size, 0)));
     if (!expected) return false;
