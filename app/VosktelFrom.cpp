@@ -32,6 +32,7 @@ struct VosktelFrom::State {
     host::HostLink host;
     std::wstring appFullName;
     bool ijRun = false;
+    bool settingsRead = false;
     SettingsFile settings;
     host::Registration registration;
     host::Launcher launcher;
@@ -47,10 +48,18 @@ VosktelFrom::~VosktelFrom() = default;
 
 void VosktelFrom::FormCreate() {
     state_->settings.LoadSettings(state_->appFullName);
+    state_->settingsRead = true;
     if (state_->host.FindHostMainWindow() == 0) state_->launcher.LaunchHost();
 }
 
-void VosktelFrom::FormDestroy() { state_->settings.SaveSettings(state_->appFullName); }
+// Only values read from the file go back to it. Before the settings pass has run to its end (a
+// start-up that failed while building the window, or a pass cut short) the window holds defaults,
+// and writing them would wipe the user's position, path and switches. Once the pass is through,
+// an error later in start-up changes nothing of that: the file gets back what it gave.
+void VosktelFrom::FormDestroy() {
+    if (!state_->settingsRead) return;
+    state_->settings.SaveSettings(state_->appFullName);
+}
 
 void VosktelFrom::CheckBoxClick() {
     state_->platform.windowControl.SetForeground(state_->host.FindHostMainWindow());

@@ -15,7 +15,7 @@ public:
     virtual bool Confirm(std::wstring_view question) = 0;
     // The save dialog of the drawing export; the accepted full path, or nothing when cancelled.
     virtual std::optional<std::wstring> AskSaveFile(std::wstring_view initialFolder, std::wstring_view fileName) = 0;
-    // The default error report: a system message box with the error icon, owned by the active window.
+    // The default error report: the message box with the error icon, owned by the active window.
     virtual void ReportError(std::wstring_view text) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ErrorReport.h"
+#include "platform/Error.h"
 #include "platform/win32/ConfirmBox.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/OwnApplicationTitle.h"
@@ -29,7 +30,14 @@ std::optional<std::wstring> DialogsAdapter::AskSaveFile(std::wstring_view initia
 }
 
 void DialogsAdapter::ReportError(std::wstring_view text) {
-    MessageBoxW(GetActiveWindow(), app::ErrorReportText(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    const std::wstring report = app::ErrorReportText(text);
+    try {
+        ShowErrorBox(GetActiveWindow(), title_, report);
+    } catch (const platform::Error&) {
+        // The tool's own box could not be made (the system short of windows): the system's box
+        // still tells the user.
+        MessageBoxW(GetActiveWindow(), report.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    }
 }
 
 }  // namespace vosktel::win32

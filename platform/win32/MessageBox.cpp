@@ -14,4 +14,15 @@ void ShowMessageBox(HWND owner, std::wstring_view caption, std::wstring_view tex
     RunModalBox(owner, setup);
 }
 
+void ShowErrorBox(HWND owner, std::wstring_view caption, std::wstring_view text) {
+    ModalBoxSetup setup;
+    setup.caption = caption;
+    setup.text = text;
+    setup.systemIcon = IDI_ERROR;
+    setup.buttons = {{L"OK", IDOK}};
+    setup.cancelId = IDOK;
+    setup.placement = BoxPlacement::OwnerMonitorWorkArea;
+    RunModalBox(owner, setup);
+}
+
 }  // namespace vosktel::win32

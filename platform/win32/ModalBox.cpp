@@ -114,7 +114,7 @@ void ModalBoxWindow::Create() {
 
 void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
     font_ = CreateMessageFont(dpi);
-    const int iconSize = setup_.systemIcon != nullptr ? GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)) : 0;
+    const int iconSize = setup_.systemIcon != nullptr ? SystemMetricForDpi(SM_CXICON, dpi) : 0;
     if (iconSize > 0) {
         icon_.reset(static_cast<HICON>(LoadImageW(nullptr, setup_.systemIcon, IMAGE_ICON, iconSize, iconSize, 0)));
     }
@@ -131,7 +131,7 @@ void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
         MoveWindow(buttons_[i], r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
     }
     RECT outer{0, 0, layout_.client.cx, layout_.client.cy};
-    AdjustWindowRectExForDpi(&outer, BoxStyle, FALSE, BoxExStyle, static_cast<UINT>(dpi));
+    AdjustWindowRectForDpi(outer, BoxStyle, BoxExStyle, dpi);
     const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
     const RECT area = suggested != nullptr ? *suggested : PlacementArea(owner_, setup_.placement);
     const LONG left = (area.left + area.right - width) / 2, top = (area.top + area.bottom - height) / 2;

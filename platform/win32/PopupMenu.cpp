@@ -5,6 +5,7 @@
 #include "app/MenuText.h"
 #include "app/Metrics.h"
 #include "app/ToolWindowLayout.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/Failure.h"
 #include "platform/win32/ThemedControls.h"
 
@@ -18,10 +19,7 @@ UniqueMenu NewPopupMenu() {
 }
 
 UniqueFont CreateMenuFont(int dpi) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
-        ThrowLastError();
+    const NONCLIENTMETRICSW metrics = NonClientMetricsForDpi(dpi);
     UniqueFont font(CreateFontIndirectW(&metrics.lfMenuFont));
     if (!font) ThrowLastError();
     return font;
@@ -135,7 +133,7 @@ void ToolPopupMenu::UseDpi(int dpi) {
 }
 
 ToolPopupMenu::Command ToolPopupMenu::Track(HWND owner, POINT at) {
-    UseDpi(static_cast<int>(GetDpiForWindow(owner)));
+    UseDpi(WindowDpi(owner));
     const BOOL chosen = TrackPopupMenuEx(menu_.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
                                          at.x, at.y, owner, nullptr);
     return static_cast<Command>(chosen);

@@ -462,14 +462,15 @@ TEST(SettingsFileFaultsTest, UnreadableContentGivesDefaultsAndTheRestSurvives) {
 // The error report of a refused end-of-run write: one box naming the file, which stays until
 // answered; then the run ends with code 0.
 void ExpectOneRefusalBoxThenExitZero(const ToolProcess& tool) {
-    const HWND box = tool.WaitForSystemBox();
+    const HWND box = tool.WaitForErrorReport();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(ToolProcess::SystemBoxText(box), tool.SettingsPath().wstring() + L" に書き込めません.");
+    EXPECT_EQ(ToolProcess::ReadErrorReport(box),
+              ExpectedErrorReport(tool.SettingsPath().wstring() + L" に書き込めません."));
     PumpFor(600ms);
     ASSERT_TRUE(IsWindowVisible(box)) << "the box waits for the user";
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); }, 5s));
-    EXPECT_EQ(tool.WaitForSystemBox(1s), nullptr) << "one box only";
+    EXPECT_EQ(tool.WaitForErrorReport(1s), nullptr) << "one box only";
     EXPECT_EQ(tool.WaitForExit(10s), std::optional<DWORD>(0));
 }
 

@@ -5,9 +5,11 @@
 #include <windows.h>
 #include <imm.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness/ComApartment.h"
@@ -18,6 +20,7 @@
 #include "keyboard/ImeGuard.h"
 #include "platform/Platform.h"
 #include "platform/win32/RealServices.h"
+#include "platform/win32/Unique.h"
 #include "platform/win32/WindowHandles.h"
 
 namespace e2e {
@@ -110,6 +113,52 @@ private:
     HWND imeWindow_ = nullptr;
 };
 
+// A command line with its input method open, made on a thread of its own that then stops serving
+// its messages, as a host's thread does when it hangs, until Answer().
+class HungCommandLine {
+public:
+    HungCommandLine() : thread_([this] { Serve(); }) { WaitForSingleObject(ready_.get(), INFINITE); }
+    ~HungCommandLine() {
+        Answer();
+        SetEvent(end_.get());
+        thread_.join();
+    }
+    HungCommandLine(const HungCommandLine&) = delete;
+    HungCommandLine& operator=(const HungCommandLine&) = delete;
+
+    HWND Main() const { return main_; }
+    HWND ImeWindow() const { return imeWindow_; }
+    void Answer() { SetEvent(answer_.get()); }
+    // Asked of the input-method window itself, which answers on the command line's thread.
+    bool IsOpen() const {
+        DWORD_PTR open = 0;
+        SendMessageTimeoutW(imeWindow_, WM_IME_CONTROL, platform::ImcGetOpenStatus, 0, 0, 5000, &open);
+        return open != 0;
+    }
+
+private:
+    void Serve() {
+        CommandLine commandLine;
+        commandLine.SetOpen(true);
+        main_ = commandLine.Main();
+        imeWindow_ = commandLine.ImeWindow();
+        SetEvent(ready_.get());
+        WaitForSingleObject(answer_.get(), INFINITE);
+        const HANDLE end = end_.get();
+        while (MsgWaitForMultipleObjects(1, &end, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        }
+    }
+
+    win32::UniqueHandle ready_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    win32::UniqueHandle answer_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    win32::UniqueHandle end_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    HWND main_ = nullptr;
+    HWND imeWindow_ = nullptr;
+    std::thread thread_;
+};
+
 // The real services as the tool puts them together.
 struct Services {
     win32::RealServices real{[] { return HWND{}; }};
@@ -197,6 +246,26 @@ TEST_F(ImeGuardTest, InputMethodOpenDuringACommandIsClosedOnceTheHostIsIdle) {
     const auto calls = AutomationCalls(host);
     services_.Guard(commandLine.Main());
     EXPECT_EQ(AutomationCalls(host), calls) << "closed: the guard asks the host nothing";
+}
+
+// A host whose thread hangs holds no cycle: the unanswered open test counts as closed, and the
+// cycle after the host answers again closes the input method.
+TEST_F(ImeGuardTest, HungHostLetsEveryCycleEndWithinASecond) {
+    const auto host = StartSimHostWithRetry(folder_.Path(), WithoutWindow(true));
+    HungCommandLine commandLine;
+    ASSERT_NE(commandLine.ImeWindow(), nullptr);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        const auto start = std::chrono::steady_clock::now();
+        services_.Guard(commandLine.Main());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    }
+    EXPECT_EQ(AutomationCalls(*host), 0) << "no answer is taken as closed";
+
+    commandLine.Answer();
+    ASSERT_TRUE(commandLine.IsOpen());
+    services_.Guard(commandLine.Main());
+    EXPECT_FALSE(commandLine.IsOpen()) << "the next cycle tries again";
 }
 
 }  // namespace

@@ -251,17 +251,16 @@ TEST_F(KeyboardTest, UnregisteredHostStopsThePollingAfterOneErrorReport) {
         tool.WriteSettings(PlacedToolSettings(), SettingsEncoding::Ansi);
         ASSERT_NE(tool.Start(), nullptr);
         const auto lamp = [&tool] { return LampOnScreen(tool.Window()); };
-        const auto boxes = [&tool] { return SystemBoxesOf(tool.ProcessId()); };
+        const auto boxes = [&tool] { return ToolBoxesOf(tool.ProcessId()); };
         ASSERT_TRUE(WaitUntil([&] { return lamp() == LampGray; }, 5s)) << "no host window: the lamp is gray";
 
         ASSERT_TRUE(BringToFront(front));
         HoldKey(VK_SHIFT);
-        const HWND report = tool.WaitForSystemBox(5s);
+        const HWND report = tool.WaitForErrorReport(5s);
         ASSERT_NE(report, nullptr) << "no error report";
         PumpFor(1s);
         EXPECT_EQ(boxes(), std::vector<HWND>{report}) << "exactly one report";
-        EXPECT_EQ(ToolProcess::SystemBoxText(report), L"OLE エラー 800401f3.");
-        EXPECT_EQ(CaptionOf(report), L"Vosktel");
+        EXPECT_EQ(ToolProcess::ReadErrorReport(report), ExpectedErrorReport(L"OLE エラー 800401f3."));
         PostMessageW(report, WM_CLOSE, 0, 0);
         ASSERT_TRUE(WaitUntil([&] { return boxes().empty(); }, 5s));
 

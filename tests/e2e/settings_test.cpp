@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "harness/Input.h"
+#include "harness/Paths.h"
 #include "harness/SimHostStart.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
+#include "harness/WindowHelpers.h"
 #include "platform/win32/Unique.h"
 
 namespace e2e {
@@ -136,12 +138,13 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenGivesOneErrorBoxAndKeepsItsValues) 
                                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(lock);
         PostMessageW(tool_.Window(), WM_CLOSE, 0, 0);
-        const HWND box = tool_.WaitForSystemBox();
+        const HWND box = tool_.WaitForErrorReport();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(ToolProcess::SystemBoxText(box), tool_.SettingsPath().wstring() + L" に書き込めません.");
+        EXPECT_EQ(ToolProcess::ReadErrorReport(box),
+                  ExpectedErrorReport(tool_.SettingsPath().wstring() + L" に書き込めません."));
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); }, 5s));
-        EXPECT_EQ(tool_.WaitForSystemBox(1s), nullptr) << "one box only";
+        EXPECT_EQ(tool_.WaitForErrorReport(1s), nullptr) << "one box only";
         EXPECT_EQ(tool_.WaitForExit(10s), std::optional<DWORD>(0));
     }
     EXPECT_EQ(tool_.SettingsBytes(), before) << "nothing was written";
@@ -150,6 +153,33 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenGivesOneErrorBoxAndKeepsItsValues) 
     EXPECT_EQ(TopLeft(tool_.Bounds()), Position(50, 60));
     EXPECT_FALSE(tool_.IsChecked(L"Shift"));
     EXPECT_TRUE(tool_.IsChecked(L"Ctrl"));
+}
+
+// A start-up that fails while the tool window is built: one error box, exit code 1, and the
+// user's file exactly as it was. The copy of the program used here has its window's controls
+// refused by the window manager.
+TEST(FailedStartUpTest, LeavesTheSettingsFileAsItWas) {
+    TempFolder folder;
+    std::filesystem::copy_file(WinePath(VOSKTEL_CONTROLS_REFUSED_EXE_PATH), folder.Path() / L"Vosktel.exe");
+    ToolProcess tool(folder.Path());
+    tool.WriteSettings({L"[DAZUZ]", L"Left=50", L"Top=60", L"AppFullName=C:\\CAD\\BricsCAD V24\\bricscad.exe",
+                        L"Shift=0", L"Ctrl=0", L"IME=0", L"OFF=0"},
+                       SettingsEncoding::Utf16WithBom);
+    const std::string before = tool.SettingsBytes();
+
+    EXPECT_EQ(tool.Start(0ms), nullptr) << "no tool window is shown";
+    const HWND box = tool.WaitForSystemBox(20s);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(CaptionOf(box), L"Vosktel");
+    PumpFor(500ms);
+    int boxes = 0;
+    for (HWND window : TopLevelWindowsOf(tool.ProcessId())) boxes += IsWindowVisible(window) ? 1 : 0;
+    EXPECT_EQ(boxes, 1) << "the one error box and nothing else";
+    EXPECT_EQ(tool.SettingsBytes(), before) << "nothing is written before the box";
+
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(tool.WaitForExit(10s), std::optional<DWORD>(1));
+    EXPECT_EQ(tool.SettingsBytes(), before) << "nor after it";
 }
 
 // The path holds Japanese characters and an emoji, which no ANSI code page has.

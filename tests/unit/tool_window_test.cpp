@@ -98,9 +98,29 @@ TEST_F(ToolWindowTest, SwitchClickFrontsTheHostOrNothing) {
 }
 
 TEST_F(ToolWindowTest, RefusedSettingsWriteIsReportedByTheHandlerRunner) {
+    form.FormCreate();
     fakes.profile.MakeUnwritable(SettingsPath);
     form.RunHandler(&app::VosktelFrom::FormDestroy);
     EXPECT_EQ(fakes.dialogs.errors, (std::vector<std::wstring>{L"C:\\Tools\\Vosktel,ini に書き込めません"}));
+}
+
+// A start-up that fails before the creation handler still tears the window down: the user's
+// file must come out of it as it went in.
+TEST_F(ToolWindowTest, TeardownWritesTheFileOnlyAfterTheSettingsPass) {
+    Store(L"AppFullName", HostExe);
+    Store(L"Shift", L"0");
+    Store(L"IME", L"0");
+
+    form.FormDestroy();
+    EXPECT_EQ(fakes.log.Count("profile.Write"), 0u);
+    EXPECT_EQ(fakes.profile.Get(SettingsPath, L"DAZUZ", L"Left"), std::nullopt);
+
+    form.FormCreate();
+    form.FormDestroy();
+    EXPECT_EQ(fakes.log.Count("profile.Write"), 7u);
+    EXPECT_EQ(fakes.profile.Get(SettingsPath, L"DAZUZ", L"AppFullName"), HostExe);
+    EXPECT_EQ(fakes.profile.Get(SettingsPath, L"DAZUZ", L"Shift"), L"0");
+    EXPECT_EQ(fakes.profile.Get(SettingsPath, L"DAZUZ", L"IME"), L"0");
 }
 
 TEST_F(ToolWindowTest, UnregisteredHostClassNameFromTheMenuIsReported) {
@@ -111,6 +131,7 @@ TEST_F(ToolWindowTest, UnregisteredHostClassNameFromTheMenuIsReported) {
 }
 
 TEST_F(ToolWindowTest, MenuRegistrationStoresThePathAndShowsIt) {
+    form.FormCreate();
     auto application = std::make_shared<fake::FakeObject>("app", fakes.log);
     application->Returns(L"FullName", HostExe);
     fakes.automation.active = application;

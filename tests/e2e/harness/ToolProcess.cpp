@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "harness/IconOnScreen.h"
 #include "harness/Input.h"
 #include "harness/Paths.h"
 #include "harness/RemoteWindows.h"
+#include "harness/Text.h"
 #include "harness/WindowHelpers.h"
 #include "platform/win32/ModalBox.h"
 
@@ -188,6 +190,23 @@ bool ToolProcess::PressEnterIn(HWND box) {
     WaitUntil([box] { return GetForegroundWindow() == box; }, 5s);
     KeyTap(VK_RETURN);
     return WaitUntil([box] { return !IsWindow(box); }, 5s);
+}
+
+ErrorReportView ExpectedErrorReport(std::wstring text) { return {L"Vosktel", std::move(text), {L"OK"}, true}; }
+
+void PrintTo(const ErrorReportView& view, std::ostream* out) {
+    *out << "{caption \"" << WideToUtf8(view.caption) << "\", text \"" << WideToUtf8(view.text) << "\", buttons";
+    for (const auto& button : view.buttons) *out << " \"" << WideToUtf8(button) << "\"";
+    *out << (view.errorIcon ? ", error icon}" : ", no error icon}");
+}
+
+std::optional<ErrorReportView> ToolProcess::ReadErrorReport(HWND box) {
+    const auto content = ReadToolBox(box);
+    if (!content) return std::nullopt;
+    ErrorReportView view{CaptionOf(box), content->text, {}, ShowsSystemIcon(box, IDI_ERROR)};
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (_wcsicmp(ClassNameOf(child).c_str(), L"Button") == 0) view.buttons.push_back(RemoteText(child));
+    return view;
 }
 
 HWND ToolProcess::WaitForSystemBox(std::chrono::milliseconds timeout) const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,19 @@ struct ToolBoxContent {
     std::wstring caption;
     std::wstring text;
 };
+
+// What the tool's default error report shows: its own box with the error icon and one "OK".
+struct ErrorReportView {
+    std::wstring caption;
+    std::wstring text;
+    std::vector<std::wstring> buttons;
+    bool errorIcon = false;
+
+    bool operator==(const ErrorReportView&) const = default;
+};
+// A report as the tool shows it for this text (already ending in its period).
+ErrorReportView ExpectedErrorReport(std::wstring text);
+void PrintTo(const ErrorReportView& view, std::ostream* out);
 
 // The real program run from its own copy in a test's folder, so that the settings file beside
 // it ("Vosktel,ini") is the test's own. Each Start() is one run; the destructor ends a run
@@ -61,6 +75,11 @@ public:
     static std::optional<ToolBoxContent> ReadToolBox(HWND box);
     // Enter in the box; true once the box is gone.
     static bool PressEnterIn(HWND box);
+
+    // The default error report of the run (the tool's own box), visible, waiting for it.
+    HWND WaitForErrorReport(std::chrono::milliseconds timeout = 10s) const { return WaitForToolBox(timeout); }
+    // Caption, text (by Ctrl+C), buttons and icon of an error report.
+    static std::optional<ErrorReportView> ReadErrorReport(HWND box);
 
     // A system message box (dialog class "#32770") of the run, visible, waiting for it.
     HWND WaitForSystemBox(std::chrono::milliseconds timeout = 10s) const;

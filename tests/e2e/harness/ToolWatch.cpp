@@ -3,6 +3,7 @@
 #include <string>
 
 #include "harness/WindowHelpers.h"
+#include "platform/win32/ModalBox.h"
 
 namespace e2e {
 
@@ -27,10 +28,10 @@ COLORREF LampOnScreen(HWND toolWindow) {
     return colour;
 }
 
-std::vector<HWND> SystemBoxesOf(DWORD processId) {
+std::vector<HWND> ToolBoxesOf(DWORD processId) {
     std::vector<HWND> boxes;
     for (HWND window : TopLevelWindowsOf(processId))
-        if (ClassNameOf(window) == L"#32770" && IsWindowVisible(window)) boxes.push_back(window);
+        if (ClassNameOf(window) == vosktel::win32::ModalBoxClass && IsWindowVisible(window)) boxes.push_back(window);
     return boxes;
 }
 

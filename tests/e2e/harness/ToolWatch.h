@@ -18,7 +18,7 @@ std::vector<std::wstring> PlacedToolSettings(const std::vector<std::wstring>& mo
 // The presence lamp's colour as the screen shows it, read in the middle of its fill.
 COLORREF LampOnScreen(HWND toolWindow);
 
-// The visible system dialog windows (#32770) of a process: the tool's error reports.
-std::vector<HWND> SystemBoxesOf(DWORD processId);
+// The visible boxes of the tool's own kind in a process: its messages and error reports.
+std::vector<HWND> ToolBoxesOf(DWORD processId);
 
 }  // namespace e2e
