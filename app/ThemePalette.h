@@ -29,6 +29,7 @@ struct ThemePalette {
     Colour check;         // the tick of a switch that is on
     Colour menu;          // pop-up menu background
     Colour selection;     // selected menu item and list row
+    Colour selectedText;  // text and marks on the hot, pressed and selection colours
     Colour list;          // list background
     Colour border;        // frames of buttons, switch boxes, menus and popups
     friend bool operator==(const ThemePalette&, const ThemePalette&) = default;
@@ -40,7 +41,7 @@ struct ThemePaletteName {
 };
 
 // The name of each colour in the palette text.
-inline constexpr std::array<ThemePaletteName, 12> ThemePaletteNames{{
+inline constexpr std::array<ThemePaletteName, 13> ThemePaletteNames{{
     {"window", &ThemePalette::window},
     {"face", &ThemePalette::face},
     {"text", &ThemePalette::text},
@@ -51,14 +52,15 @@ inline constexpr std::array<ThemePaletteName, 12> ThemePaletteNames{{
     {"check", &ThemePalette::check},
     {"menu", &ThemePalette::menu},
     {"selection", &ThemePalette::selection},
+    {"selected-text", &ThemePalette::selectedText},
     {"list", &ThemePalette::list},
     {"border", &ThemePalette::border},
 }};
 
 // The palette text carried in the program's resources: one "name = #RRGGBB" a line, in any
 // order, every name exactly once; blank lines and lines starting with ';' are skipped.
-// Names: window, face, text, disabled-text, hot, pressed, focus, check, menu, selection, list,
-// border. Nothing when the text breaks any of these rules.
+// Names: window, face, text, disabled-text, hot, pressed, focus, check, menu, selection,
+// selected-text, list, border. Nothing when the text breaks any of these rules.
 std::optional<ThemePalette> ParseThemePalette(std::string_view text);
 
 // The error shown when no usable theme of that name is found.

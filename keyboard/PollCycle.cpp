@@ -5,10 +5,16 @@
 namespace vosktel::keyboard {
 
 PollCycle::PollCycle(platform::Platform& platform, platform::ToolWindowView& view, host::HostLink& host, bool& ijRun)
-    : platform_(platform), view_(view), host_(host), ijRun_(ijRun), taps_(platform, view, host) {}
+    : platform_(platform),
+      view_(view),
+      host_(host),
+      ijRun_(ijRun),
+      taps_(platform, view, host),
+      elevation_(platform.processes, platform.dialogs) {}
 
 // The timer is off for the whole cycle, so cycles never overlap, and the next one starts a full
-// interval after this one ends. An error escaping a step skips the re-enabling.
+// interval after this one ends. An error escaping a step skips the re-enabling. The notice comes
+// after the timer is back on, so the lamp and the auto-close go on while its box is open.
 void PollCycle::Timer1Timer() {
     view_.SetTimerEnabled(false);
     const auto hostWindow = host_.FindHostMainWindow();
@@ -17,6 +23,7 @@ void PollCycle::Timer1Timer() {
     taps_.CheckModifierTaps(hostWindow);
     if (view_.IsOn(platform::Switch::Ime)) GuardCommandLineIme(platform_, host_, hostWindow);
     view_.SetTimerEnabled(true);
+    elevation_.CheckHostWindow(hostWindow);
 }
 
 // The request only asks the message loop to end; this cycle still runs to its end.

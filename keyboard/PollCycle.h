@@ -1,5 +1,6 @@
 #pragma once
 #include "host/HostLink.h"
+#include "keyboard/ElevationNotice.h"
 #include "keyboard/TapStep.h"
 #include "platform/Platform.h"
 #include "platform/ToolWindowView.h"
@@ -8,7 +9,8 @@ namespace vosktel::keyboard {
 
 // The tool window's 200 ms heartbeat: keeps the presence lamp and ijRun up to date, closes the
 // tool when the host it has seen is gone and "OFF" is on, then runs the tap step and, with "IME"
-// on, the input-method guard. An error escaping a cycle leaves the timer off.
+// on, the input-method guard. An error escaping a cycle leaves the timer off. A host run as
+// administrator beside a tool that is not is pointed out once the cycle is done.
 class PollCycle {
 public:
     PollCycle(platform::Platform& platform, platform::ToolWindowView& view, host::HostLink& host, bool& ijRun);
@@ -23,6 +25,7 @@ private:
     host::HostLink& host_;
     bool& ijRun_;
     TapStep taps_;
+    ElevationNotice elevation_;
 };
 
 }  // namespace vosktel::keyboard

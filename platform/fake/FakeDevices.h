@@ -96,6 +96,23 @@ class FakeProcesses : public platform::Processes {
 public:
     explicit FakeProcesses(CallLog& log) : log_(log) {}
     std::map<platform::WindowHandle, std::wstring> classModulePaths;
+    std::map<platform::WindowHandle, platform::ProcessId> windowProcesses;  // unknown windows: no process
+    std::set<platform::ProcessId> elevated;
+    bool ownElevated = false;
+
+    platform::ProcessId WindowProcess(platform::WindowHandle window) override {
+        log_.Add("processes.WindowProcess(" + HandleText(window) + ")");
+        auto at = windowProcesses.find(window);
+        return at == windowProcesses.end() ? 0 : at->second;
+    }
+    bool IsElevated(platform::ProcessId process) override {
+        log_.Add("processes.IsElevated(" + std::to_string(process) + ")");
+        return elevated.count(process) != 0;
+    }
+    bool OwnProcessIsElevated() override {
+        log_.Add("processes.OwnProcessIsElevated");
+        return ownElevated;
+    }
     std::wstring WindowClassModulePath(platform::WindowHandle window) override {
         log_.Add("processes.WindowClassModulePath(" + HandleText(window) + ")");
         auto at = classModulePaths.find(window);

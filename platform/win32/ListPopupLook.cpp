@@ -35,10 +35,11 @@ void DrawListRow(const DRAWITEMSTRUCT& row, const app::ThemePalette& palette) {
         RECT r = row.rcItem;
         r.left += app::ScaleForDpi(app::PopupRowIndent, WindowDpi(row.hwndItem));
         SetBkMode(row.hDC, TRANSPARENT);
-        SetTextColor(row.hDC, ToColorRef(palette.text));
+        SetTextColor(row.hDC, ToColorRef(selected ? palette.selectedText : palette.text));
         DrawTextW(row.hDC, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
-    if ((row.itemState & ODS_FOCUS) != 0) DrawFocusMark(row.hDC, row.rcItem, ToColorRef(palette.focus));
+    if ((row.itemState & ODS_FOCUS) != 0)
+        DrawFocusMark(row.hDC, row.rcItem, ToColorRef(selected ? palette.selectedText : palette.focus));
 }
 
 void PaintPopupFrame(HWND popup, const app::ThemePalette& palette) {

@@ -274,8 +274,14 @@ LRESULT ListPopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             return TRUE;
         case WM_CTLCOLORLISTBOX:
             if (ActivePalette() == nullptr) break;
-            if (!listBackground_) listBackground_.reset(CreateSolidBrush(ToColorRef(ActivePalette()->list)));
-            return reinterpret_cast<LRESULT>(listBackground_.get());
+            // The DC's own brush follows the palette when the system's colours change.
+            SetDCBrushColor(reinterpret_cast<HDC>(wParam), ToColorRef(ActivePalette()->list));
+            return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+        case WM_SETTINGCHANGE:
+        case WM_SYSCOLORCHANGE:
+            FollowSystemColours(Window());
+            if (list_) ApplyThemeToScrollBars(list_.get());
+            break;
         case WM_NCPAINT:
             if (ActivePalette() == nullptr) break;
             PaintPopupFrame(Window(), *ActivePalette());

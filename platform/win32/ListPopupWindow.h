@@ -58,7 +58,6 @@ private:
     HINSTANCE instance_;
     HWND owner_ = nullptr;
     UniqueFont font_;
-    UniqueBrush listBackground_;
     UniqueWindow list_;
     bool sorted_ = false;
     bool placed_ = false;

@@ -53,13 +53,20 @@ ToolPopupMenu::ToolPopupMenu(const app::ThemePalette* palette) : palette_(palett
     UniqueMenu versionMenu = NewPopupMenu();
     AppendText(versionMenu.get(), Version, app::MenuVersionCaption);
     AppendSubmenu(menu_.get(), std::move(versionMenu), app::MenuVersionSubmenuCaption);
-    if (palette_ == nullptr) return;
-    background_.reset(CreateSolidBrush(ToColorRef(palette_->menu)));
+    UseBackground();
+}
+
+// The palette may have changed with the system's colours since the menu was last shown.
+void ToolPopupMenu::UseBackground() {
+    if (palette_ == nullptr || (background_ && backgroundColour_ == ToColorRef(palette_->menu))) return;
+    backgroundColour_ = ToColorRef(palette_->menu);
+    UniqueBrush brush(CreateSolidBrush(backgroundColour_));
     MENUINFO info{};
     info.cbSize = sizeof info;
     info.fMask = MIM_BACKGROUND | MIM_APPLYTOSUBMENUS;
-    info.hbrBack = background_.get();
+    info.hbrBack = brush.get();
     SetMenuInfo(menu_.get(), &info);
+    background_ = std::move(brush);
 }
 
 ToolPopupMenu::Item* ToolPopupMenu::NewItem(Item item) { return &items_.emplace_back(std::move(item)); }
@@ -134,6 +141,7 @@ void ToolPopupMenu::UseDpi(int dpi) {
 
 ToolPopupMenu::Command ToolPopupMenu::Track(HWND owner, POINT at) {
     UseDpi(WindowDpi(owner));
+    UseBackground();
     const BOOL chosen = TrackPopupMenuEx(menu_.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
                                          at.x, at.y, owner, nullptr);
     return static_cast<Command>(chosen);
@@ -171,7 +179,8 @@ void ToolPopupMenu::Draw(const DRAWITEMSTRUCT& draw) const {
         const LONG middle = (r.top + r.bottom) / 2;
         FillSolid(dc, {r.left + 1, middle, r.right - 1, middle + 1}, ToColorRef(palette_->border));
     } else {
-        const COLORREF text = ToColorRef((draw.itemState & ODS_DISABLED) ? palette_->disabledText : palette_->text);
+        const app::Colour enabled = selected ? palette_->selectedText : palette_->text;
+        const COLORREF text = ToColorRef((draw.itemState & ODS_DISABLED) ? palette_->disabledText : enabled);
         RECT textRect{r.left + app::ScaleForDpi(app::MenuTextLeft, dpi_), r.top,
                       r.right - app::ScaleForDpi(app::MenuArrowRoom, dpi_), r.bottom};
         SelectedObject selectedFont(dc, font_.get());

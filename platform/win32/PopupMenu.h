@@ -40,12 +40,14 @@ private:
     void AppendSubmenu(HMENU menu, UniqueMenu submenu, std::wstring_view caption);
     Item* NewItem(Item item);
     void UseDpi(int dpi);
+    void UseBackground();
 
     const app::ThemePalette* palette_;
     std::list<Item> items_;  // owner-drawn items point into it
     Item* pathItem_ = nullptr;
     UniqueMenu menu_;
     UniqueBrush background_;
+    COLORREF backgroundColour_ = 0;
     UniqueFont font_;
     int dpi_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/PaletteChoice.h"
 #include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/PlatformFeatures.h"
 #include "platform/win32/ThemeResource.h"
@@ -14,9 +15,40 @@
 namespace vosktel::win32 {
 namespace {
 
-std::optional<app::ThemePalette>& Palette() noexcept {
-    static std::optional<app::ThemePalette> palette;
-    return palette;
+struct ThemeState {
+    std::optional<app::ThemePalette> theme;   // as the resources carry it
+    std::optional<app::ThemePalette> active;  // what the windows draw with
+    bool highContrast = false;
+};
+
+ThemeState& State() noexcept {
+    static ThemeState state;
+    return state;
+}
+
+bool HighContrastOn() noexcept {
+    HIGHCONTRASTW scheme{};
+    scheme.cbSize = sizeof scheme;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof scheme, &scheme, 0) &&
+           (scheme.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+app::Colour SystemColour(int index) noexcept {
+    const COLORREF colour = GetSysColor(index);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+app::SystemColours ReadSystemColours() noexcept {
+    return {SystemColour(COLOR_WINDOW),   SystemColour(COLOR_WINDOWTEXT), SystemColour(COLOR_BTNFACE),
+            SystemColour(COLOR_GRAYTEXT), SystemColour(COLOR_HIGHLIGHT),  SystemColour(COLOR_HIGHLIGHTTEXT)};
+}
+
+// Assigns in place, so that pointers to the active palette stay valid.
+void ChooseActivePalette() noexcept {
+    ThemeState& state = State();
+    if (!state.theme) return;
+    state.highContrast = HighContrastOn();
+    state.active = app::ChoosePalette(*state.theme, state.highContrast, ReadSystemColours());
 }
 
 void ReportMissingTheme() {
@@ -30,24 +62,31 @@ void ReportMissingTheme() {
 void ApplyTheme() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    Palette() = LoadThemePalette(GetModuleHandleW(nullptr), app::DarkThemeName);
-    if (!Palette()) ReportMissingTheme();
+    State().theme = LoadThemePalette(GetModuleHandleW(nullptr), app::DarkThemeName);
+    if (!State().theme) ReportMissingTheme();
+    ChooseActivePalette();
 }
 
-const app::ThemePalette* ActivePalette() noexcept { return Palette() ? &*Palette() : nullptr; }
+const app::ThemePalette* ActivePalette() noexcept { return State().active ? &*State().active : nullptr; }
+
+void FollowSystemColours(HWND window) noexcept {
+    ChooseActivePalette();
+    ApplyThemeToFrame(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 COLORREF ToColorRef(app::Colour colour) noexcept { return RGB(colour.red, colour.green, colour.blue); }
 
 void ApplyThemeToFrame(HWND window) noexcept {
     const unsigned attribute = CurrentThemeFeatures().captionAttribute;
     if (ActivePalette() == nullptr || attribute == 0) return;
-    const BOOL dark = TRUE;
+    const BOOL dark = State().highContrast ? FALSE : TRUE;
     DwmSetWindowAttribute(window, attribute, &dark, sizeof dark);
 }
 
 void ApplyThemeToScrollBars(HWND control) noexcept {
     if (ActivePalette() == nullptr || !CurrentThemeFeatures().darkScrollBars) return;
-    SetWindowTheme(control, L"DarkMode_Explorer", nullptr);
+    SetWindowTheme(control, State().highContrast ? nullptr : L"DarkMode_Explorer", nullptr);
 }
 
 }  // namespace vosktel::win32

@@ -45,8 +45,12 @@ UINT TextFormat(const ButtonState& state, UINT alignment) {
     return DT_SINGLELINE | DT_VCENTER | alignment | (state.showAccessKeys ? 0 : DT_HIDEPREFIX);
 }
 
-COLORREF TextColour(const app::ThemePalette& palette, const ButtonState& state) {
-    return ToColorRef(state.disabled ? palette.disabledText : palette.text);
+// Text and marks drawn on the hot or pressed colour take the colour meant for it.
+bool OnHighlight(const ButtonState& state) { return state.pressed || state.hot; }
+
+COLORREF TextColour(const app::ThemePalette& palette, const ButtonState& state, bool onHighlight) {
+    if (state.disabled) return ToColorRef(palette.disabledText);
+    return ToColorRef(onHighlight ? palette.selectedText : palette.text);
 }
 
 void DrawPushButton(HDC dc, const RECT& bounds, const std::wstring& caption, const ButtonState& state,
@@ -56,13 +60,13 @@ void DrawPushButton(HDC dc, const RECT& bounds, const std::wstring& caption, con
     const app::Colour edge = state.isDefault ? palette.selection : palette.border;
     FrameSolid(dc, bounds, ToColorRef(edge), app::ScaleForDpi(app::ButtonBorder, dpi));
     RECT text = bounds;
-    SetTextColor(dc, TextColour(palette, state));
+    SetTextColor(dc, TextColour(palette, state, OnHighlight(state)));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, TextFormat(state, DT_CENTER));
     if (state.focused && state.showFocus) {
         RECT mark = bounds;
         const int inset = app::ScaleForDpi(app::FocusInset, dpi);
         InflateRect(&mark, -inset, -inset);
-        DrawFocusMark(dc, mark, ToColorRef(palette.focus));
+        DrawFocusMark(dc, mark, ToColorRef(OnHighlight(state) ? palette.selectedText : palette.focus));
     }
 }
 
@@ -86,10 +90,11 @@ void DrawSwitch(HDC dc, const RECT& bounds, const std::wstring& caption, const B
     const app::Colour fill = state.pressed ? palette.pressed : state.hot ? palette.hot : palette.window;
     FillSolid(dc, box, ToColorRef(fill));
     FrameSolid(dc, box, ToColorRef(palette.border), app::ScaleForDpi(app::ButtonBorder, dpi));
-    if (state.checked) DrawTick(dc, box, ToColorRef(palette.check), app::ScaleForDpi(app::TickWidth, dpi));
+    const app::Colour tick = OnHighlight(state) ? palette.selectedText : palette.check;
+    if (state.checked) DrawTick(dc, box, ToColorRef(tick), app::ScaleForDpi(app::TickWidth, dpi));
 
     RECT text{box.right + app::ScaleForDpi(app::SwitchTextGap, dpi), bounds.top, bounds.right, bounds.bottom};
-    SetTextColor(dc, TextColour(palette, state));
+    SetTextColor(dc, TextColour(palette, state, false));
     const UINT format = TextFormat(state, DT_LEFT);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
     if (state.focused && state.showFocus) {

@@ -256,6 +256,8 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam != 0 && callbacks_.onEndSession) callbacks_.onEndSession();
             return 0;
         case WM_DPICHANGED: ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
+        case WM_SETTINGCHANGE:
+        case WM_SYSCOLORCHANGE: FollowSystemColours(Window()); break;
         case WM_DESTROY:
             // The system takes the controls with their parent.
             for (UniqueWindow& control : controls_) (void)control.release();

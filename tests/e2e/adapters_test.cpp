@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "harness/SimHostStart.h"
 #include "harness/TempFolder.h"
 #include "harness/Wait.h"
 #include "platform/win32/FilesAdapter.h"
@@ -196,6 +197,26 @@ TEST(ProcessesAdapterTest, ModuleOfAWindowClass) {
     const HWND gone = MakeWindow(L"gone").release();
     DestroyWindow(gone);
     EXPECT_EQ(processes.WindowClassModulePath(win32::FromHwnd(gone)), L"");
+}
+
+// Wine gives every process an elevated token, so the host's process and the test's own both
+// count as elevated there; a window that is gone has no process.
+TEST(ProcessesAdapterTest, ProcessAndElevationOfAWindow) {
+    e2e::TempFolder folder;
+    const auto host = e2e::StartSimHostWithRetry(folder.Path());
+    auto own = MakeWindow(L"own");
+    win32::ProcessesAdapter processes;
+
+    const platform::ProcessId hostProcess = processes.WindowProcess(win32::FromHwnd(host->MainWindow()));
+    EXPECT_EQ(hostProcess, host->ProcessId());
+    EXPECT_EQ(processes.WindowProcess(win32::FromHwnd(own.get())), GetCurrentProcessId());
+    EXPECT_TRUE(processes.IsElevated(hostProcess));
+    EXPECT_TRUE(processes.OwnProcessIsElevated());
+
+    const HWND gone = MakeWindow(L"gone").release();
+    DestroyWindow(gone);
+    EXPECT_EQ(processes.WindowProcess(win32::FromHwnd(gone)), 0u);
+    EXPECT_EQ(processes.WindowProcess(0), 0u);
 }
 
 // The tool samples the keyboard from its own thread while another program's window is in

@@ -202,6 +202,49 @@ TEST_F(LookTest, ToolWindowFollowsTheMetricsAndThePaletteAtEachResolution) {
     }
 }
 
+// Wine reports high contrast off whatever it is told, so a change of the system's colours leaves
+// the theme's palette in place: after the messages and a repaint the tool looks as before.
+TEST_F(LookTest, DarkLookStaysWhenTheSystemColoursChange) {
+    MakeHostWindow();
+    TempFolder folder;
+    ToolProcess tool(folder.Path());
+    ASSERT_NE(tool.Start(), nullptr);
+    const HWND window = tool.Window();
+    ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(ClientPoint(window, 6, 13, 96)) == RGB(0, 255, 0); }, 5s));
+    const HWND popup = FindTopLevel(L"TInputListForm");
+    ASSERT_NE(popup, nullptr);
+    for (const HWND target : {window, popup}) {
+        DWORD_PTR result = 0;
+        ASSERT_NE(SendMessageTimeoutW(target, WM_SYSCOLORCHANGE, 0, 0, SMTO_BLOCK, 5000, &result), 0);
+        ASSERT_NE(SendMessageTimeoutW(target, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0, SMTO_BLOCK, 5000, &result), 0);
+    }
+    // Painted again now, through the handlers the messages may have changed.
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+
+    EXPECT_PIXEL(ClientPoint(window, 140, 2, 96), Rgb(palette_->face)) << "background";
+    EXPECT_PIXEL(ClientPoint(window, 12 + 3, 1 + 3, 96), Rgb(palette_->face)) << "ACT's face";
+    EXPECT_PIXEL(ClientPoint(window, 12, 1, 96), Rgb(palette_->border)) << "ACT's edge";
+    const RECT ime = BoundsInClient(window, tool.Control(L"IME"));
+    const RECT onScreen = ClientRectOnScreen(window);
+    const int box = vosktel::app::SwitchBoxSize;
+    EXPECT_PIXEL((POINT{onScreen.left + ime.left + 2, onScreen.top + ime.top + (ime.bottom - ime.top - box) / 2 + 2}),
+                 Rgb(palette_->window))
+        << "a switch's box";
+
+    RightClick(ClientPoint(window, 140, 40, 96));
+    const HWND menu = WaitForWindow(OpenMenuWindow, 5s);
+    ASSERT_NE(menu, nullptr);
+    RECT menuRect{};
+    GetWindowRect(menu, &menuRect);
+    const POINT lastItem{menuRect.left + 6, menuRect.bottom - 8};
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(lastItem) == Rgb(palette_->menu); }, 3s))
+        << "the menu: " << Hex(ScreenPixel(lastItem));
+    KeyTap(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return OpenMenuWindow() == nullptr; }, 5s));
+    EXPECT_EQ(tool.Close(), std::optional<DWORD>(0));
+}
+
 // Whether the top edge of a button's focus mark (3 pixels in from its edge) shows.
 bool ShowsFocusMark(HWND window, const vosktel::app::Rect& button96, COLORREF focus) {
     for (int x = button96.left + 4; x < button96.left + 8; ++x)

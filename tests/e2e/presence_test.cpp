@@ -14,6 +14,7 @@
 #include "harness/ToolWatch.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
+#include "platform/win32/ModalBox.h"
 
 namespace e2e {
 namespace {
@@ -48,6 +49,14 @@ TEST_F(PresenceTest, ClickOnASwitchTurnsItOverAndPutsTheHostInFront) {
     EXPECT_TRUE(WaitUntil([this] { return !tool_.IsChecked(L"IME"); }, 5s)) << "the switch did not turn over";
     EXPECT_TRUE(WaitUntil([this] { return GetForegroundWindow() == host_->MainWindow(); }, 5s))
         << "the host was not brought to the front";
+    EXPECT_EQ(tool_.Close(), std::optional<DWORD>(0));
+}
+
+// Wine runs every process elevated, the tool as well as the host, so nothing needs saying. The
+// box would open in the cycle that turned the lamp lime, before the lamp is painted.
+TEST_F(PresenceTest, HostOfTheToolsOwnElevationGivesNoNotice) {
+    StartBoth();
+    EXPECT_EQ(tool_.FindVisible(vosktel::win32::ModalBoxClass), nullptr);
     EXPECT_EQ(tool_.Close(), std::optional<DWORD>(0));
 }
 

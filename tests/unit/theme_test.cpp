@@ -21,6 +21,7 @@ const std::string GoodPalette =
     "check = #FFFFFF\n"
     "menu = #2B2B2B\n"
     "selection = #0078D7\n"
+    "selected-text = #FFFFFF\n"
     "list = #191919\n"
     "border = #7A7A7A";
 
