@@ -2,10 +2,23 @@
 # Builds the Windows program, then runs it under Wine beside the simulated host and saves a
 # screenshot to docs/screenshot.png. On a virtual display everything is stopped afterwards; on a
 # real display (DISPLAY set) both programs are left running.
+#   ./run.sh --screenshots   also builds the end-to-end tests and lets their look tests remake the
+#                            README's screenshots (docs/*-96.png, docs/*-144.png) first
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
 run_dir=$root/build/run
+
+screenshots=no
+case "${1:-}" in
+  --screenshots) screenshots=yes ;;
+  "") ;;
+  *) echo "usage: $0 [--screenshots]" >&2; exit 2 ;;
+esac
+
+# The tool window's caption carries the version written in project() in CMakeLists.txt.
+version=$(sed -n 's/^project(Vosktel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+caption="■Vosktel $version"
 
 scripts/install-deps.sh
 cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -60,25 +73,27 @@ window_geometry() {
                              /^ *Width/{w=$NF} /^ *Height/{h=$NF} END{print x, y, w, h}'
 }
 
-# The README's screenshots (docs/*-96.png, docs/*-144.png): the look tests leave them behind. They
-# start their own copies of the tool and the host, so they run before this script starts its own.
-cmake --build build/win -j 2 --target e2e_tests
-shots=$run_dir/shots
-rm -rf "$shots" && mkdir -p "$shots"
-if ! VOSKTEL_SCREENSHOTS=$(win_path "$shots") wine build/win/tests/e2e/e2e_tests.exe --gtest_filter='LookTest.*' \
-    </dev/null >"$run_dir/look-tests.log" 2>&1; then
-  echo "some look tests failed (see $run_dir/look-tests.log)" >&2
+# The README's screenshots: the look tests leave them behind. They start their own copies of the
+# tool and the host, so they run before this script starts its own.
+if [ "$screenshots" = yes ]; then
+  cmake --build build/win -j 2 --target e2e_tests
+  shots=$run_dir/shots
+  rm -rf "$shots" && mkdir -p "$shots"
+  if ! VOSKTEL_SCREENSHOTS=$(win_path "$shots") wine build/win/tests/e2e/e2e_tests.exe --gtest_filter='LookTest.*' \
+      </dev/null >"$run_dir/look-tests.log" 2>&1; then
+    echo "some look tests failed (see $run_dir/look-tests.log)" >&2
+  fi
+  for shot in "$shots"/*.bmp; do
+    [ -e "$shot" ] && convert "$shot" "docs/$(basename "${shot%.bmp}").png"
+  done
 fi
-for shot in "$shots"/*.bmp; do
-  [ -e "$shot" ] && convert "$shot" "docs/$(basename "${shot%.bmp}").png"
-done
 
 start_host
 (cd "$run_dir" && wine "$run_dir/Vosktel.exe" </dev/null >/dev/null 2>&1 &)
 
 tool=
 for _ in $(seq 150); do
-  tool=$(window_geometry "■Vosktel 1.42") && break
+  tool=$(window_geometry "$caption") && break
   sleep 0.2
 done
 [ -n "$tool" ] || { echo "the tool window did not appear" >&2; exit 1; }

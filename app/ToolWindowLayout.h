@@ -2,12 +2,13 @@
 #include <array>
 #include <string_view>
 
+#include "VosktelVersion.h"
 #include "app/Metrics.h"
 
 namespace vosktel::app {
 
 inline constexpr std::wstring_view ToolWindowClass = L"TVosktelFrom";
-inline constexpr std::wstring_view ToolWindowCaption = L"■Vosktel 1.42";
+inline constexpr std::wstring_view ToolWindowCaption = L"■Vosktel " VOSKTEL_VERSION;
 
 enum class Control { Button1, Button2, Button3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, Button4 };
 enum class ControlKind { PushButton, Switch };
@@ -39,6 +40,6 @@ inline constexpr Rect LampBounds{2, 1, 9, 25};
 inline constexpr std::wstring_view MenuRegisterCaption = L"起動中の BricsCAD を登録";
 inline constexpr std::wstring_view MenuPathSubmenuCaption = L"AppFullName";
 inline constexpr std::wstring_view MenuVersionSubmenuCaption = L"バージョン情報";
-inline constexpr std::wstring_view MenuVersionCaption = L"Vosktel 1.42 (2024.02.25)";
+inline constexpr std::wstring_view MenuVersionCaption = L"Vosktel " VOSKTEL_VERSION " (" VOSKTEL_VERSION_DATE ")";
 
 }  // namespace vosktel::app

@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian machine; does nothing when all is present.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev googletest
+packages=(cmake ninja-build g++ python3 libgtest-dev googletest
           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb xauth x11-utils imagemagick fonts-ipafont-gothic fonts-wine
           clang libclang-rt-dev)

@@ -42,14 +42,16 @@ LRESULT CALLBACK MessageWindow::WindowProcedure(HWND window, UINT message, WPARA
     }
 }
 
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, UINT classStyle, HBRUSH background) {
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, UINT classStyle, HBRUSH background,
+                         HICON icon, HICON smallIcon) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = classStyle;
     wc.lpfnWndProc = &MessageWindow::WindowProcedure;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hIcon = icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hIconSm = smallIcon;
     wc.hbrBackground = background;
     wc.lpszClassName = className;
     if (RegisterClassExW(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError();

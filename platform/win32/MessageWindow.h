@@ -39,6 +39,8 @@ private:
 };
 
 // RegisterClassExW for a class served by MessageWindow::WindowProcedure; registering it again is harmless.
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, UINT classStyle, HBRUSH background);
+// Without an icon the class has the system's application icon.
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, UINT classStyle, HBRUSH background,
+                         HICON icon = nullptr, HICON smallIcon = nullptr);
 
 }  // namespace vosktel::win32

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Failure.h"
+#include "platform/win32/ResourceIds.h"
 #include "platform/win32/Theme.h"
 #include "platform/win32/ThemedControls.h"
 
@@ -60,6 +61,13 @@ private:
     PAINTSTRUCT paint_{};
 };
 
+// The program's icon at one of the system's icon sizes, or null when the module carries none. Shared:
+// the system keeps it for as long as the process lives, as the window class needs it.
+HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VOSKTEL), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
 }  // namespace
 
 ToolWindow::ToolWindow(HINSTANCE instance) : instance_(instance) {}
@@ -68,7 +76,8 @@ ToolWindow::~ToolWindow() { Destroy(); }
 
 void ToolWindow::Create(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
-    RegisterWindowClass(instance_, app::ToolWindowClass.data(), 0, nullptr);
+    RegisterWindowClass(instance_, app::ToolWindowClass.data(), 0, nullptr, ProgramIcon(instance_, SM_CXICON, SM_CYICON),
+                        ProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON));
     CreateMessageWindow(instance_, {app::ToolWindowClass.data(), app::ToolWindowCaption.data(), ToolStyle,
                                     ToolExStyle, {0, 0, 0, 0}, nullptr});
     ApplyThemeToFrame(Window());
