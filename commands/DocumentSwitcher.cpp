@@ -55,11 +55,11 @@ void DocumentSwitcher::Switch() {
 std::vector<DocumentSwitcher::OpenDrawing> DocumentSwitcher::ReadOpenDrawings(platform::AutoObject& documents,
                                                                               std::int32_t count) {
     std::vector<OpenDrawing> drawings;
-    for (std::int32_t i = 0; i < count; ++i) drawings.push_back({ItemAt(documents, i)->Read(L"Name").AsText(), L"", false});
+    for (std::int32_t i = 0; i < count; ++i)
+        drawings.push_back({ItemAt(documents, i)->Read(L"Name").AsText(), L"", false});
     for (auto& drawing : drawings)
-        drawing.nameShared = std::count_if(drawings.begin(), drawings.end(), [&](const OpenDrawing& other) {
-                                 return other.name == drawing.name;
-                             }) > 1;
+        drawing.nameShared = std::count_if(drawings.begin(), drawings.end(),
+                                           [&](const OpenDrawing& other) { return other.name == drawing.name; }) > 1;
     for (std::size_t i = 0; i < drawings.size(); ++i)
         if (drawings[i].nameShared)
             drawings[i].fullName = ItemAt(documents, static_cast<std::int32_t>(i))->Read(L"FullName").AsText();

@@ -45,8 +45,8 @@ void WblockExport::Button3Click() {
     if (failure) platform_.dialogs.ShowMessage(*failure);
 }
 
-// References are released in reverse order of taking: the selection set, the drawing, the application.
-// Gives the message to show when the host did not write the chosen file.
+// Gives the message to show when the host did not write the chosen file. References are released
+// in reverse order of taking: the selection set, the drawing, the application.
 std::optional<std::wstring> WblockExport::Export() {
     const auto application = host_.GetHostApplication();
     const auto drawing = application->Read(L"ActiveDocument").TakeObject();

@@ -102,7 +102,8 @@ protected:
         std::wstring lastItem;
         for (const auto& line : host_->LogLines()) {
             if (line.starts_with(L"call Documents.Item ")) lastItem = line.substr(line.find(L'('));
-            if (line.starts_with(L"call Document.Activate ")) items.push_back(lastItem.substr(0, lastItem.find(L')') + 1));
+            if (line.starts_with(L"call Document.Activate "))
+                items.push_back(lastItem.substr(0, lastItem.find(L')') + 1));
         }
         return items;
     }

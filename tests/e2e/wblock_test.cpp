@@ -158,8 +158,8 @@ TEST_F(WblockTest, ExistingTargetIsReplacedOnlyAfterYes) {
 TEST_F(WblockTest, RefusedExportIsReportedWithTheHostsReason) {
     struct Row {
         const char* name;
-        const wchar_t* failure;    // a "fail" command for the simulated host
-        const wchar_t* reason;     // the second line; nullptr: the platform's text for the code
+        const wchar_t* failure;  // a "fail" command for the simulated host
+        const wchar_t* reason;   // the second line; nullptr: the platform's text for the code
     };
     const Row rows[] = {
         {"Wblock failing with the host's description", L"fail Document.Wblock 0x80004005 書き込みが拒否されました",

@@ -361,9 +361,9 @@ TEST(DocumentSwitcher, SameNamedDrawingsShowTheirFoldersAndTheChoiceActivatesTha
             if (line.ends_with(".Call(Activate)")) activations.push_back(line);
         EXPECT_EQ(activations, Lines{row.activated}) << bench.fakes.log.Dump();
         EXPECT_EQ(bench.fakes.log.Count("doc1.Read(FullName)"), 0u) << "a name of its own needs no folder";
-        EXPECT_EQ(bench.LastLines(6), (Lines{bench.Restoring()[0], bench.Restoring()[1], bench.Restoring()[2],
-                                             "docs.Release", bench.drawings[row.current]->Name() + ".Release",
-                                             "app.Release"}));
+        EXPECT_EQ(bench.LastLines(6),
+                  (Lines{bench.Restoring()[0], bench.Restoring()[1], bench.Restoring()[2], "docs.Release",
+                         bench.drawings[row.current]->Name() + ".Release", "app.Release"}));
         EXPECT_EQ(bench.LiveReferences(), 0);
     }
 }
@@ -372,8 +372,8 @@ TEST(DocumentSwitcher, FoldersAreReadOnlyForSharedNamesAndShownFromTheRoot) {
     SwitcherBench bench({L"a.dwg", L"plan.dwg", L"plan.dwg", L"b.dwg"}, 0,
                         {L"C:\\a.dwg", L"D:\\plan.dwg", L"\\\\server\\share\\plan.dwg", L"C:\\b.dwg"});
     bench.command.Button4Click();
-    EXPECT_EQ(bench.fakes.popup.items, (std::vector<std::wstring>{L"a.dwg", L"b.dwg", L"plan.dwg  (\\\\server\\share)",
-                                                                   L"plan.dwg  (D:\\)"}));
+    EXPECT_EQ(bench.fakes.popup.items,
+              (std::vector<std::wstring>{L"a.dwg", L"b.dwg", L"plan.dwg  (\\\\server\\share)", L"plan.dwg  (D:\\)"}));
     EXPECT_EQ(bench.fakes.popup.tags, (std::vector<int>{0, 3, 2, 1}));
     Lines fullNameReads;
     for (const auto& line : bench.fakes.log.Lines())
@@ -389,8 +389,8 @@ TEST_F(DocumentSwitcherTest, DrawingAtTheChosenPlaceWithAnotherNameIsLeftAlone) 
     };
     command.Button4Click();
     EXPECT_EQ(fakes.log.Count("doc2.Call(Activate)"), 0u) << fakes.log.Dump();
-    EXPECT_EQ(LastLines(6), (Lines{Restoring()[0], Restoring()[1], Restoring()[2], "docs.Release", "doc0.Release",
-                                   "app.Release"}));
+    EXPECT_EQ(LastLines(6),
+              (Lines{Restoring()[0], Restoring()[1], Restoring()[2], "docs.Release", "doc0.Release", "app.Release"}));
 }
 
 TEST_F(DocumentSwitcherTest, UnregisteredHostClassIsSilent) {

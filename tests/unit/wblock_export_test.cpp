@@ -252,7 +252,8 @@ TEST_F(WblockExportTest, AnErrorEndsTheCommandAndOnlyAnUnwrittenChosenFileIsRepo
                  throw platform::PlatformError(static_cast<std::int32_t>(0x80004005u), L"書き込みが拒否されました");
              });
          },
-         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)", L"copy.dwg を書き出せませんでした.\n書き込みが拒否されました"},
+         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)",
+         L"copy.dwg を書き出せませんでした.\n書き込みが拒否されました"},
         {"wblock failing without a reason",
          [](auto& t) { t.doc->On(L"Wblock", [](auto) -> platform::Value { throw platform::Error(L""); }); },
          "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)", L"copy.dwg を書き出せませんでした."},
