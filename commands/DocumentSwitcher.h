@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/HostLink.h"
 #include "platform/ListPopup.h"
@@ -18,11 +19,24 @@ public:
     void Button4Click();
 
 private:
+    // One open drawing, at its place in the host's collection. The full name is read only for a
+    // name that another drawing shares.
+    struct OpenDrawing {
+        std::wstring name;
+        std::wstring fullName;
+        bool nameShared = false;
+    };
+
+    static std::vector<OpenDrawing> ReadOpenDrawings(platform::AutoObject& documents, std::int32_t count);
     void Switch();
     void BringHostToFront(platform::WindowHandle hostWindow);
-    void FillList(platform::AutoObject& documents, std::int32_t count, const std::wstring& currentName);
-    void ShowAbove(platform::WindowHandle hostWindow, platform::AutoObject& documents, std::int32_t count);
-    void Activate(platform::AutoObject& documents, std::int32_t count, const std::wstring& chosenName);
+    int CurrentIndex(platform::AutoObject& currentDrawing, const std::wstring& currentName,
+                     const std::vector<OpenDrawing>& drawings);
+    void FillList(const std::vector<OpenDrawing>& drawings, int currentIndex, const std::wstring& currentName);
+    void ShowAbove(platform::WindowHandle hostWindow, platform::AutoObject& documents,
+                   const std::vector<OpenDrawing>& drawings);
+    void ActivateChoice(platform::AutoObject& documents, const std::vector<OpenDrawing>& drawings);
+    void GiveWayBack(platform::WindowHandle hostWindow);
 
     platform::Platform& platform_;
     host::HostLink& host_;

@@ -17,6 +17,14 @@ std::wstring CutForSaveDialog(std::wstring_view proposedName) {
     return std::wstring(proposedName.substr(0, length));
 }
 
+std::wstring NotWrittenText(std::wstring_view target, std::wstring_view reason) {
+    const auto separator = target.find_last_of(L"\\/:");
+    std::wstring text(separator == std::wstring_view::npos ? target : target.substr(separator + 1));
+    text += NotWrittenMessage;
+    if (!reason.empty()) text.append(L"\n").append(reason);
+    return text;
+}
+
 WblockExport::WblockExport(platform::Platform& platform, host::HostLink& host, std::function<bool()> launchHost)
     : platform_(platform), host_(host), launchHost_(std::move(launchHost)) {}
 
@@ -26,20 +34,33 @@ void WblockExport::Button3Click() {
         launchHost_();
         return;
     }
+    std::optional<std::wstring> failure;
     try {
-        Export();
+        failure = Export();
     } catch (const platform::Error&) {
-        // Discarded: the command ends silently, its references released on the way out.
+        // Discarded: before a target was chosen nothing was begun, and after the write the file is
+        // there; the command ends silently, its references released on the way out.
     }
+    // Shown once every host reference is released.
+    if (failure) platform_.dialogs.ShowMessage(*failure);
 }
 
-// References are released in reverse order of taking: the selection set, the drawing, the application.
-void WblockExport::Export() {
+// Gives the message to show when the host did not write the chosen file. References are released
+// in reverse order of taking: the selection set, the drawing, the application.
+std::optional<std::wstring> WblockExport::Export() {
     const auto application = host_.GetHostApplication();
     const auto drawing = application->Read(L"ActiveDocument").TakeObject();
     const auto target = AskTarget(drawing->Read(L"FullName").AsText());
-    if (!target) return;
-    WriteEverything(*drawing, *target);
+    if (!target) return std::nullopt;
+    platform::AutoObjectPtr selection;
+    try {
+        selection = drawing->Read(L"ActiveSelectionSet").TakeObject();
+        if (!WriteSelection(*drawing, *selection, *target)) return std::nullopt;
+    } catch (const platform::Error& error) {
+        return NotWrittenText(*target, error.message());
+    }
+    selection->Call(L"Clear");
+    return std::nullopt;
 }
 
 std::optional<std::wstring> WblockExport::AskTarget(const std::wstring& drawingFullName) {
@@ -50,15 +71,16 @@ std::optional<std::wstring> WblockExport::AskTarget(const std::wstring& drawingF
     return target;
 }
 
-void WblockExport::WriteEverything(platform::AutoObject& drawing, const std::wstring& target) {
-    const auto selection = drawing.Read(L"ActiveSelectionSet").TakeObject();
-    selection->Call(L"Clear");
+// Selects every object and hands the set to the host to write; false for an empty drawing.
+bool WblockExport::WriteSelection(platform::AutoObject& drawing, platform::AutoObject& selection,
+                                  const std::wstring& target) {
+    selection.Call(L"Clear");
     const std::array everything{Arg::Int(5), Arg::Missing(), Arg::Missing(), Arg::Missing(), Arg::Missing()};
-    selection->Call(L"Select", everything);
-    if (selection->Read(L"Count").AsInteger() <= 0) return;
-    const std::array wblockArgs{Arg::Text(target, true), Arg::Object(*selection, true)};
+    selection.Call(L"Select", everything);
+    if (selection.Read(L"Count").AsInteger() <= 0) return false;
+    const std::array wblockArgs{Arg::Text(target, true), Arg::Object(selection, true)};
     drawing.Call(L"Wblock", wblockArgs);
-    selection->Call(L"Clear");
+    return true;
 }
 
 }  // namespace vosktel::commands

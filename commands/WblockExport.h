@@ -10,6 +10,8 @@
 namespace vosktel::commands {
 
 inline constexpr std::wstring_view OverwriteQuestion = L"すでに存在します．上書きしますか？";
+// Follows the name of a file the host did not write; the host's reason, when it gave one, goes below.
+inline constexpr std::wstring_view NotWrittenMessage = L" を書き出せませんでした.";
 // The longest file name the save dialog takes.
 inline constexpr std::size_t SaveDialogNameLimit = 260;
 
@@ -21,9 +23,9 @@ public:
     void Button3Click();
 
 private:
-    void Export();
+    std::optional<std::wstring> Export();
     std::optional<std::wstring> AskTarget(const std::wstring& drawingFullName);
-    void WriteEverything(platform::AutoObject& drawing, const std::wstring& target);
+    bool WriteSelection(platform::AutoObject& drawing, platform::AutoObject& selection, const std::wstring& target);
 
     platform::Platform& platform_;
     host::HostLink& host_;
@@ -33,5 +35,9 @@ private:
 // The proposed name as the save dialog takes it: cut to the dialog's limit, never inside a
 // surrogate pair.
 std::wstring CutForSaveDialog(std::wstring_view proposedName);
+
+// The message for a target the host did not write: its file name without the folder, then the
+// host's reason on a line of its own when there is one.
+std::wstring NotWrittenText(std::wstring_view target, std::wstring_view reason);
 
 }  // namespace vosktel::commands

@@ -22,7 +22,7 @@ void Registration::Button1Click() {
         try {
             Register();
         } catch (const platform::Error&) {
-            // Dropped: AppFullName keeps what was stored before the failure.
+            // Dropped without a message: AppFullName keeps the path registered before.
         }
     }
     platform_.windowControl.SetForeground(host_.FindHostMainWindow());
@@ -30,36 +30,36 @@ void Registration::Button1Click() {
 
 void Registration::Register() {
     const auto application = host_.GetHostApplication();
-    if (FindExecutable(*application))
-        AnnounceRegistered();
-    else
-        platform_.dialogs.ShowMessage(appFullName_ + L"\n" + std::wstring(NothingFoundMessage));
+    auto found = FindExecutable(*application);
+    if (found.empty()) {
+        // The first line names what was found: nothing. The stored path stays as it was.
+        platform_.dialogs.ShowMessage(found + L"\n" + std::wstring(NothingFoundMessage));
+        return;
+    }
+    appFullName_ = std::move(found);
+    AnnounceRegistered();
 }
 
-// Each answer is stored as soon as it arrives, so a later failure leaves the last one in place.
-bool Registration::FindExecutable(platform::AutoObject& application) {
-    appFullName_ = application.Read(L"FullName").AsText();
-    if (HasFolderPart(appFullName_)) return true;
+// Empty when no way yields a path; an error on the way leaves AppFullName untouched as well.
+std::wstring Registration::FindExecutable(platform::AutoObject& application) {
+    auto fullName = application.Read(L"FullName").AsText();
+    if (HasFolderPart(fullName)) return fullName;
 
     const auto handle = static_cast<std::uint64_t>(application.Read(L"HWND").AsInteger());
-    appFullName_ = GetWindowExePath(platform_.windows, platform_.processes,
-                                    static_cast<platform::WindowHandle>(handle));
-    if (!appFullName_.empty()) return true;
+    auto modulePath =
+        GetWindowExePath(platform_.windows, platform_.processes, static_cast<platform::WindowHandle>(handle));
+    if (!modulePath.empty()) return modulePath;
 
-    return RegisterFromSupportFolders(application);
+    return ExecutableFromSupportFolders(application);
 }
 
-bool Registration::RegisterFromSupportFolders(platform::AutoObject& application) {
+std::wstring Registration::ExecutableFromSupportFolders(platform::AutoObject& application) {
     const auto drawing = application.Read(L"ActiveDocument").TakeObject();
     const std::array name{Arg::Text(L"ACADPREFIX")};
-    const auto folders = SplitSupportFolders(drawing->Read(L"GetVariable", name).AsText());
-    for (const auto& folder : folders) {
-        if (auto executable = HostExecutableFromSupportFolder(folder)) {
-            appFullName_ = std::move(*executable);
-            return true;
-        }
-    }
-    return false;
+    const auto folders = SplitSupportFolders(drawing->Call(L"GetVariable", name).AsText());
+    for (const auto& folder : folders)
+        if (auto executable = HostExecutableFromSupportFolder(folder)) return std::move(*executable);
+    return {};
 }
 
 // The menu shows the new path only once the user has closed the message.

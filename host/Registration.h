@@ -13,6 +13,7 @@ inline constexpr std::wstring_view NothingFoundMessage = L"フォルダ名を取
 
 // Registration: finds the running host's executable and stores it in AppFullName, asking the host
 // for its FullName, then the module behind its main window's class, then its support folders.
+// Only a registration that yields a path replaces the one registered before.
 class Registration {
 public:
     Registration(platform::Platform& platform, HostLink& host, platform::ToolWindowView& view,
@@ -24,8 +25,8 @@ public:
 
 private:
     void Register();
-    bool FindExecutable(platform::AutoObject& application);
-    bool RegisterFromSupportFolders(platform::AutoObject& application);
+    std::wstring FindExecutable(platform::AutoObject& application);
+    std::wstring ExecutableFromSupportFolders(platform::AutoObject& application);
     void AnnounceRegistered();
 
     platform::Platform& platform_;

@@ -49,8 +49,8 @@ public:
     virtual ~AutoObject() = default;
     // Invoked as a method or property get (DISPATCH_METHOD | DISPATCH_PROPERTYGET).
     virtual Value Read(std::wstring_view member, std::span<const Arg> args = {}) = 0;
-    // Invoked as a method (DISPATCH_METHOD); any result is dropped.
-    virtual void Call(std::wstring_view member, std::span<const Arg> args = {}) = 0;
+    // Invoked as a method (DISPATCH_METHOD); its result, empty when it gives none.
+    virtual Value Call(std::wstring_view member, std::span<const Arg> args = {}) = 0;
 };
 
 using ClassId = std::array<std::uint8_t, 16>;

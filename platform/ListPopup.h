@@ -13,8 +13,9 @@ class ListPopup {
 public:
     virtual ~ListPopup() = default;
     virtual void Clear() = 0;
-    // Raises Error when the list control refuses the item.
-    virtual void Add(const std::wstring& text) = 0;
+    // Raises Error when the list control refuses the item. The tag stays with the item wherever
+    // sorting puts it.
+    virtual void Add(const std::wstring& text, int tag) = 0;
     virtual void EnableSorting() = 0;
     // The first item from the top equal to text when case is ignored, or -1.
     virtual int FindExact(const std::wstring& text) = 0;
@@ -22,6 +23,10 @@ public:
     virtual void Select(int index) = 0;
     virtual int Selected() = 0;
     virtual std::wstring Text(int index) = 0;
+    // The tag the item was added with, or -1 when there is no such item.
+    virtual int Tag(int index) = 0;
+    // The first item from the top added with this tag, or -1.
+    virtual int FindTag(int tag) = 0;
     virtual WindowHandle Handle() = 0;
     virtual ModalResult ShowModal() = 0;
 };

@@ -16,8 +16,8 @@ public:
     platform::Value Read(std::wstring_view member, std::span<const platform::Arg> args) override {
         return object_->Invoke("Read", member, args);
     }
-    void Call(std::wstring_view member, std::span<const platform::Arg> args) override {
-        object_->Invoke("Call", member, args);
+    platform::Value Call(std::wstring_view member, std::span<const platform::Arg> args) override {
+        return object_->Invoke("Call", member, args);
     }
     FakeObject& Object() { return *object_; }
 

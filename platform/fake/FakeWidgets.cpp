@@ -89,13 +89,15 @@ void FakeToolWindowView::RequestClose() {
 void FakeListPopup::Clear() {
     log_.Add("popup.Clear");
     items.clear();
+    tags.clear();
     selected = -1;
 }
 
-void FakeListPopup::Add(const std::wstring& text) {
-    log_.Add("popup.Add(" + Narrow(text) + ")");
+void FakeListPopup::Add(const std::wstring& text, int tag) {
+    log_.Add("popup.Add(" + Narrow(text) + ", " + std::to_string(tag) + ")");
     if (refuseAt && items.size() >= *refuseAt) throw platform::Error(L"リストに項目を追加できません");
     items.push_back(text);
+    tags.push_back(tag);
     if (sorted) Sort();
 }
 
@@ -112,6 +114,17 @@ int FakeListPopup::FindExact(const std::wstring& text) {
     return -1;
 }
 
+int FakeListPopup::Tag(int index) {
+    log_.Add("popup.Tag(" + std::to_string(index) + ")");
+    return index >= 0 && static_cast<std::size_t>(index) < tags.size() ? tags[static_cast<std::size_t>(index)] : -1;
+}
+
+int FakeListPopup::FindTag(int tag) {
+    log_.Add("popup.FindTag(" + std::to_string(tag) + ")");
+    const auto found = std::find(tags.begin(), tags.end(), tag);
+    return found == tags.end() ? -1 : static_cast<int>(found - tags.begin());
+}
+
 void FakeListPopup::Select(int index) {
     log_.Add("popup.Select(" + std::to_string(index) + ")");
     selected = index;
@@ -123,8 +136,18 @@ platform::ModalResult FakeListPopup::ShowModal() {
 }
 
 void FakeListPopup::Sort() {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const std::wstring& a, const std::wstring& b) { return Folded(a) < Folded(b); });
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return Folded(items[a]) < Folded(items[b]); });
+    std::vector<std::wstring> sortedItems;
+    std::vector<int> sortedTags;
+    for (const auto i : order) {
+        sortedItems.push_back(items[i]);
+        sortedTags.push_back(tags[i]);
+    }
+    items = std::move(sortedItems);
+    tags = std::move(sortedTags);
 }
 
 }  // namespace vosktel::fake

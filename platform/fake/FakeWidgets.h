@@ -74,6 +74,7 @@ public:
 
     platform::WindowHandle handle = 0x200;
     std::vector<std::wstring> items;
+    std::vector<int> tags;  // beside items, row by row
     bool sorted = false;
     int selected = -1;
     // What the user does while the popup shows: may change the selection; returns the modal result.
@@ -84,12 +85,14 @@ public:
     std::optional<std::size_t> refuseAt;
 
     void Clear() override;
-    void Add(const std::wstring& text) override;
+    void Add(const std::wstring& text, int tag) override;
     void EnableSorting() override;
     int FindExact(const std::wstring& text) override;
     void Select(int index) override;
     int Selected() override { return selected; }
     std::wstring Text(int index) override { return items.at(static_cast<std::size_t>(index)); }
+    int Tag(int index) override;
+    int FindTag(int tag) override;
     platform::WindowHandle Handle() override { return handle; }
     platform::ModalResult ShowModal() override;
 

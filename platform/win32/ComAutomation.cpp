@@ -21,8 +21,8 @@ platform::Value DispatchObject::Read(std::wstring_view member, std::span<const p
     return ToValue(InvokeByName(*dispatch_.get(), member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args));
 }
 
-void DispatchObject::Call(std::wstring_view member, std::span<const platform::Arg> args) {
-    InvokeByName(*dispatch_.get(), member, DISPATCH_METHOD, args);
+platform::Value DispatchObject::Call(std::wstring_view member, std::span<const platform::Arg> args) {
+    return ToValue(InvokeByName(*dispatch_.get(), member, DISPATCH_METHOD, args));
 }
 
 platform::ClassId ComAutomation::ClassIdFromProgId(std::wstring_view progId) {

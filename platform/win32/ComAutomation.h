@@ -10,7 +10,7 @@ public:
     explicit DispatchObject(ComPtr<IDispatch> dispatch) noexcept : dispatch_(std::move(dispatch)) {}
 
     platform::Value Read(std::wstring_view member, std::span<const platform::Arg> args = {}) override;
-    void Call(std::wstring_view member, std::span<const platform::Arg> args = {}) override;
+    platform::Value Call(std::wstring_view member, std::span<const platform::Arg> args = {}) override;
 
     IDispatch* get() const noexcept { return dispatch_.get(); }
 

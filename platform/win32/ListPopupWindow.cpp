@@ -106,22 +106,25 @@ int ListPopupWindow::Count() const { return static_cast<int>(SendMessageW(list_.
 
 void ListPopupWindow::Clear() { SendMessageW(list_.get(), LB_RESETCONTENT, 0, 0); }
 
-void ListPopupWindow::Add(const std::wstring& text) {
-    const LRESULT result = SendMessageW(list_.get(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    if (result == LB_ERR || result == LB_ERRSPACE) throw platform::Error(L"リストに項目を追加できません");
+// The tag is the item's data, which the control moves with the item when it sorts.
+void ListPopupWindow::Add(const std::wstring& text, int tag) {
+    const LRESULT row = SendMessageW(list_.get(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (row == LB_ERR || row == LB_ERRSPACE ||
+        SendMessageW(list_.get(), LB_SETITEMDATA, static_cast<WPARAM>(row), static_cast<LPARAM>(tag)) == LB_ERR)
+        throw platform::Error(L"リストに項目を追加できません");
 }
 
 // LBS_SORT is read only when a list box is created: a sorted list replaces the unsorted one and
-// takes its items, each going to its place by the control's own comparison.
+// takes its items with their tags, each going to its place by the control's own comparison.
 void ListPopupWindow::EnableSorting() {
     if (sorted_) return;
-    std::vector<std::wstring> items;
-    for (int i = 0; i < Count(); ++i) items.push_back(Text(i));
+    std::vector<std::pair<std::wstring, int>> items;
+    for (int i = 0; i < Count(); ++i) items.emplace_back(Text(i), Tag(i));
     const bool hadFocus = GetFocus() == list_.get();
     CreateList(true);
     sorted_ = true;
     if (hadFocus) SetFocus(list_.get());
-    for (const std::wstring& item : items) Add(item);
+    for (const auto& [text, tag] : items) Add(text, tag);
 }
 
 int ListPopupWindow::FindExact(const std::wstring& text) {
@@ -155,6 +158,17 @@ std::wstring ListPopupWindow::Text(int index) {
         SendMessageW(list_.get(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
     return text;
+}
+
+int ListPopupWindow::Tag(int index) {
+    const LRESULT tag = SendMessageW(list_.get(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return tag == LB_ERR ? -1 : static_cast<int>(tag);
+}
+
+int ListPopupWindow::FindTag(int tag) {
+    for (int i = 0; i < Count(); ++i)
+        if (Tag(i) == tag) return i;
+    return -1;
 }
 
 platform::WindowHandle ListPopupWindow::Handle() {

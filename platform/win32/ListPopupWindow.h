@@ -24,12 +24,14 @@ public:
     void Destroy();
 
     void Clear() override;
-    void Add(const std::wstring& text) override;
+    void Add(const std::wstring& text, int tag) override;
     void EnableSorting() override;
     int FindExact(const std::wstring& text) override;
     void Select(int index) override;
     int Selected() override;
     std::wstring Text(int index) override;
+    int Tag(int index) override;
+    int FindTag(int tag) override;
     platform::WindowHandle Handle() override;
     platform::ModalResult ShowModal() override;
 

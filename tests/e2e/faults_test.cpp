@@ -62,6 +62,20 @@ void ExpectEndedSilently(const HostAndToolSession& session) {
     EXPECT_TRUE(IsWindowEnabled(session.Tool().Window()));
 }
 
+// Once the user has chosen the file, a refused export ends in one message naming the file.
+void ExpectNotWrittenReported(const HostAndToolSession& session) {
+    const HWND box = session.Tool().WaitForToolBox();
+    ASSERT_NE(box, nullptr) << "the file not written is reported";
+    const auto shown = ToolProcess::ReadToolBox(box);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_TRUE(shown->text.starts_with(L"plan_wblock1.dwg を書き出せませんでした.\n"))
+        << testing::PrintToString(shown->text);
+    ASSERT_TRUE(ToolProcess::PressEnterIn(box));
+    ASSERT_TRUE(session.WaitUntilCommandEnds(15s)) << "the command did not end";
+    EXPECT_TRUE(session.Boxes().empty());
+    EXPECT_TRUE(IsWindowEnabled(session.Tool().Window()));
+}
+
 // The run ends normally and the end-of-run write took place: the file started without "Shift".
 void ExpectNormalEndWithSettingsWritten(const ToolProcess& tool, std::optional<DWORD> exitCode) {
     EXPECT_EQ(exitCode, std::optional<DWORD>(0));
@@ -142,7 +156,11 @@ TEST_F(FaultsTest, WblockFailingAtEachStepWritesNothingAndTheNextOneWrites) {
             ASSERT_TRUE(session.Press(WblockCaption));
         }
         ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(row.step.member)));
-        ExpectEndedSilently(session);
+        if (row.dialogShows) {
+            ExpectNotWrittenReported(session);
+        } else {
+            ExpectEndedSilently(session);
+        }
         EXPECT_EQ(session.CountSince(mark, L"wblock "), 0u);
         EXPECT_FALSE(std::filesystem::exists(WblockTarget(session)));
 
@@ -270,10 +288,11 @@ TEST_F(FaultsTest, HostKilledWhileACommandWaitsForTheUser) {
         EXPECT_TRUE(session.LampIs(LampGray)) << "the lamp follows the host while the command waits";
         if (row.waiting == Waiting::ListPopup) {
             ASSERT_TRUE(HostAndToolSession::KeysTo(waiting, {VK_DOWN}));
+            ExpectEndedSilently(session);
         } else {
             ASSERT_TRUE(HostAndToolSession::AcceptSaveDialog(waiting));
+            ExpectNotWrittenReported(session);
         }
-        ExpectEndedSilently(session);
         EXPECT_FALSE(std::filesystem::exists(WblockTarget(session)));
 
         session.StartHost(config);

@@ -104,8 +104,9 @@ TEST_F(HostLinkTest, ApplicationMembersAnswerFromTheRunningHost) {
     const AutoObjectPtr drawing = ReadObject(*app, L"ActiveDocument");
     EXPECT_EQ(ReadText(*drawing, L"Name"), L"b.dwg");
     EXPECT_EQ(ReadText(*drawing, L"FullName"), L"C:\\work\\b.dwg");
-    EXPECT_EQ(ReadText(*drawing, L"GetVariable", {Arg::Text(L"ACADPREFIX")}), config.acadPrefix);
-    EXPECT_TRUE(host.WaitForLog(L"call Document.GetVariable [METHOD|PROPERTYGET] (VT_BSTR \"ACADPREFIX\")"));
+    const Arg name[] = {Arg::Text(L"ACADPREFIX")};
+    EXPECT_EQ(drawing->Call(L"GetVariable", name).AsText(), config.acadPrefix);
+    EXPECT_TRUE(host.WaitForLog(L"call Document.GetVariable [METHOD] (VT_BSTR \"ACADPREFIX\")"));
 
     EXPECT_TRUE(ReadObject(*app, L"GetAcadState")->Read(L"IsQuiescent").AsBool());
     ASSERT_TRUE(host.Send(L"busy"));

@@ -46,13 +46,17 @@ protected:
     void SetUp() override { Start({}); }
 
     void Start(const std::vector<std::wstring>& settingsLines) {
-        tool_.reset();
-        host_.reset();
         SimHostConfig config;
         config.drawings.clear();
         for (const wchar_t* name : {L"b.dwg", L"A.dwg", L"c.dwg"})
             config.drawings.push_back({name, (folder_ / name).wstring(), 2});
         config.current = 0;
+        StartWith(config, settingsLines);
+    }
+
+    void StartWith(const SimHostConfig& config, const std::vector<std::wstring>& settingsLines = {}) {
+        tool_.reset();
+        host_.reset();
         host_ = std::make_unique<SimHost>(folder_.Path(), config);
         tool_ = std::make_unique<ToolProcess>(folder_.Path());
         tool_->SetSettings(settingsLines);
@@ -91,6 +95,18 @@ protected:
         if (RunningUnderWine()) return;
         EXPECT_TRUE(IsTopmost(tool_->Window()));
         EXPECT_FALSE(IsTopmost(popup));
+    }
+
+    // The collection index of each drawing activated: the Item read just before each Activate call.
+    std::vector<std::wstring> ActivatedItems() const {
+        std::vector<std::wstring> items;
+        std::wstring lastItem;
+        for (const auto& line : host_->LogLines()) {
+            if (line.starts_with(L"call Documents.Item ")) lastItem = line.substr(line.find(L'('));
+            if (line.starts_with(L"call Document.Activate "))
+                items.push_back(lastItem.substr(0, lastItem.find(L')') + 1));
+        }
+        return items;
     }
 
     std::vector<std::wstring> Activated() const {
@@ -244,6 +260,39 @@ TEST_F(ListPopupTest, TurningToAnotherApplicationCancels) {
     ExpectToolTopmostAndHostInFront(popup);
     PumpFor(300ms);
     EXPECT_EQ(Activated(), std::vector<std::wstring>{});
+}
+
+// Two drawings of one name from different folders: each item shows its folder, the current one is
+// preselected by its own item, and the choice activates that very drawing.
+TEST_F(ListPopupTest, SameNamedDrawingsShowTheirFoldersAndEachChoiceActivatesItsOwn) {
+    SimHostConfig config;
+    config.drawings = {{L"plan.dwg", L"C:\\Alpha\\plan.dwg", 1},
+                       {L"x.dwg", L"C:\\Gamma\\x.dwg", 1},
+                       {L"plan.dwg", L"C:\\Beta\\plan.dwg", 1}};
+    config.current = 0;
+    StartWith(config);
+    const std::vector<std::wstring> shown{L"plan.dwg  (C:\\Alpha)", L"plan.dwg  (C:\\Beta)", L"x.dwg"};
+
+    HWND popup = OpenList();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(RemoteListItems(list_), shown);
+    EXPECT_EQ(RemoteListSelection(list_), 0);
+    KeyTap(VK_DOWN);
+    ASSERT_TRUE(WaitForClose(popup));
+    ASSERT_TRUE(WaitUntil([&] { return ActivatedItems().size() == 1; }, 5s));
+    EXPECT_EQ(ActivatedItems().back(), L"(VT_I4 2)") << "the second plan.dwg, from C:\\Beta";
+    ExpectToolTopmostAndHostInFront(popup);
+
+    PumpFor(600ms);
+    popup = OpenList();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(RemoteListItems(list_), shown);
+    EXPECT_EQ(RemoteListSelection(list_), 1) << "the current drawing's own item, not the first of its name";
+    KeyTap(VK_UP);
+    ASSERT_TRUE(WaitForClose(popup));
+    ASSERT_TRUE(WaitUntil([&] { return ActivatedItems().size() == 2; }, 5s));
+    EXPECT_EQ(ActivatedItems().back(), L"(VT_I4 0)") << "the first plan.dwg, from C:\\Alpha";
+    ExpectToolTopmostAndHostInFront(popup);
 }
 
 // The poll cycle goes on while the popup shows: with "OFF" on, the host's main window going

@@ -19,6 +19,7 @@ namespace {
 
 constexpr wchar_t Registered[] = L"を登録しました．";
 constexpr wchar_t NothingFound[] = L"フォルダ名を取得できませんでした．";
+constexpr wchar_t PreviousPath[] = L"C:\\Old\\BricsCAD V23\\bricscad.exe";
 
 enum class Trigger {
     PopupMenu,                  // right-click, then the first item "起動中の BricsCAD を登録"
@@ -61,6 +62,9 @@ struct Row {
     std::vector<std::wstring> extraLines;
     std::wstring registered;  // AppFullName afterwards
     const wchar_t* message;   // none: no message box
+
+    // The path found heads the message; the failure message's first line stays empty.
+    std::wstring ShownText() const { return (message == NothingFound ? L"" : registered) + L"\n" + message; }
 };
 
 TEST(RegistrationTest, StoresWhatTheRunningHostTellsAndSaysSo) {
@@ -76,11 +80,11 @@ TEST(RegistrationTest, StoresWhatTheRunningHostTellsAndSaysSo) {
          L"C:\\Apps\\BricsCAD V24; en\\bricscad.exe", Registered},
         {"only ACADPREFIX, HWND naming no window, from the menu", Trigger::PopupMenu, L"bricscad.exe",
          L"0x7ffe1234", prefix, {}, L"C:\\Apps\\BricsCAD V24; en\\bricscad.exe", Registered},
-        {"nothing found, by Enter", Trigger::EnterOnFirstActivation, L"bricscad.exe", L"0", L";", {}, L"",
+        // A registration that finds no path keeps the one registered before.
+        {"nothing found, by Enter", Trigger::EnterOnFirstActivation, L"bricscad.exe", L"0", L";", {}, PreviousPath,
          NothingFound},
-        // The failed read stops the registration silently, with the FullName text already stored.
         {"HWND failing, from the menu", Trigger::PopupMenu, L"bricscad.exe", L"real", prefix,
-         {L"fail = Application.HWND 0x80004005"}, L"bricscad.exe", nullptr},
+         {L"fail = Application.HWND 0x80004005"}, PreviousPath, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -92,6 +96,7 @@ TEST(RegistrationTest, StoresWhatTheRunningHostTellsAndSaysSo) {
         config.extraLines = row.extraLines;
         const auto host = StartSimHostWithRetry(folder.Path(), config);
         ToolProcess tool(folder.Path());
+        tool.SetSettings({std::wstring(L"AppFullName=") + PreviousPath});
         ASSERT_NE(tool.Start(), nullptr);
 
         ASSERT_TRUE(StartRegistration(tool, row.trigger));
@@ -103,7 +108,7 @@ TEST(RegistrationTest, StoresWhatTheRunningHostTellsAndSaysSo) {
             const auto shown = ToolProcess::ReadToolBox(box);
             ASSERT_TRUE(shown.has_value());
             EXPECT_EQ(shown->caption, L"Vosktel");
-            EXPECT_EQ(shown->text, row.registered + L"\n" + row.message);
+            EXPECT_EQ(shown->text, row.ShownText());
             ASSERT_TRUE(ToolProcess::PressEnterIn(box));
         }
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == host->MainWindow(); }, 5s))

@@ -153,6 +153,52 @@ TEST_F(WblockTest, ExistingTargetIsReplacedOnlyAfterYes) {
     }
 }
 
+// The host refusing a step once the user has chosen the file: one message names the file that was
+// not written and gives the host's reason below it.
+TEST_F(WblockTest, RefusedExportIsReportedWithTheHostsReason) {
+    struct Row {
+        const char* name;
+        const wchar_t* failure;  // a "fail" command for the simulated host
+        const wchar_t* reason;   // the second line; nullptr: the platform's text for the code
+    };
+    const Row rows[] = {
+        {"Wblock failing with the host's description", L"fail Document.Wblock 0x80004005 書き込みが拒否されました",
+         L"書き込みが拒否されました"},
+        {"selection set refused", L"fail Document.ActiveSelectionSet 0x80010001", nullptr},
+    };
+    Start(3);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(host_->Send(row.failure));
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == tool_->Window(); }, 5s));
+        const HWND dialog = PressWblock();
+        ASSERT_NE(dialog, nullptr);
+        KeyTap(VK_RETURN);
+
+        const HWND box = tool_->WaitForToolBox();
+        ASSERT_NE(box, nullptr) << "the refusal is reported";
+        const auto shown = ToolProcess::ReadToolBox(box);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->caption, L"Vosktel");
+        const std::wstring firstLine = L"plan_wblock1.dwg を書き出せませんでした.\n";
+        if (row.reason != nullptr) {
+            EXPECT_EQ(shown->text, firstLine + row.reason);
+        } else {
+            EXPECT_TRUE(shown->text.starts_with(firstLine)) << testing::PrintToString(shown->text);
+            EXPECT_GT(shown->text.size(), firstLine.size()) << "the reason follows";
+        }
+        ASSERT_TRUE(ToolProcess::PressEnterIn(box));
+        ASSERT_TRUE(WaitUntilCommandEnds());
+        EXPECT_EQ(host_->LinesContaining(L"wblock \"").size(), 0u);
+        EXPECT_FALSE(std::filesystem::exists(Target()));
+
+        const std::wstring failing = row.failure;
+        const auto member = failing.substr(5, failing.find(L' ', 5) - 5);
+        ASSERT_TRUE(host_->Send(L"pass " + member));
+        SetForegroundWindow(tool_->Window());
+    }
+}
+
 TEST_F(WblockTest, EmptyDrawingWritesNothing) {
     Start(0);
     const HWND dialog = PressWblock();

@@ -24,7 +24,9 @@ struct SwitcherBench {
     std::vector<std::shared_ptr<FakeObject>> drawings;
     platform::WindowHandle hostWindow = fakes.windows.AddTopLevel(L"BricscadMainWindow");
 
-    explicit SwitcherBench(std::vector<std::wstring> names = {L"b.dwg", L"A.dwg", L"c.dwg"}, std::size_t current = 0) {
+    // Each drawing lies in a folder of its own unless fullNames says where.
+    explicit SwitcherBench(std::vector<std::wstring> names = {L"b.dwg", L"A.dwg", L"c.dwg"}, std::size_t current = 0,
+                           std::vector<std::wstring> fullNames = {}) {
         fakes.view.handle = fakes.windows.AddTopLevel(L"TVosktelFrom");
         fakes.windows.Get(fakes.view.handle).topmost = true;
         fakes.popup.handle = fakes.windows.AddTopLevel(L"TInputListForm", L"入力候補", fakes.view.handle);
@@ -32,8 +34,11 @@ struct SwitcherBench {
         app->Returns(L"HWND", static_cast<std::int64_t>(hostWindow));
         app->ReturnsObject(L"Documents", documents);
         for (const auto& name : names) {
-            auto drawing = std::make_shared<FakeObject>("doc" + std::to_string(drawings.size()), fakes.log);
+            const auto i = drawings.size();
+            auto drawing = std::make_shared<FakeObject>("doc" + std::to_string(i), fakes.log);
             drawing->Returns(L"Name", name);
+            drawing->Returns(L"FullName",
+                             i < fullNames.size() ? fullNames[i] : L"C:\\work" + std::to_wstring(i) + L"\\" + name);
             drawing->On(L"Activate", [](auto) { return platform::Value{}; });
             drawings.push_back(drawing);
         }
@@ -102,15 +107,15 @@ TEST_F(DocumentSwitcherTest, ChoosingADrawingActivatesIt) {
                                      "docs.Read(Item, 0)",
                                      "doc0.Read(Name)",
                                      "doc0.Release",
-                                     "popup.Add(b.dwg)",
                                      "docs.Read(Item, 1)",
                                      "doc1.Read(Name)",
                                      "doc1.Release",
-                                     "popup.Add(A.dwg)",
                                      "docs.Read(Item, 2)",
                                      "doc2.Read(Name)",
                                      "doc2.Release",
-                                     "popup.Add(c.dwg)",
+                                     "popup.Add(b.dwg, 0)",
+                                     "popup.Add(A.dwg, 1)",
+                                     "popup.Add(c.dwg, 2)",
                                      "popup.EnableSorting",
                                      "popup.FindExact(b.dwg)",
                                      "popup.Select(1)",
@@ -118,12 +123,7 @@ TEST_F(DocumentSwitcherTest, ChoosingADrawingActivatesIt) {
                                      "windows.SetTopmost(" + list + ", on)",
                                      "windows.SetForeground(" + list + ")",
                                      "popup.ShowModal",
-                                     "docs.Read(Item, 0)",
-                                     "doc0.Read(Name)",
-                                     "doc0.Release",
-                                     "docs.Read(Item, 1)",
-                                     "doc1.Read(Name)",
-                                     "doc1.Release",
+                                     "popup.Tag(2)",
                                      "docs.Read(Item, 2)",
                                      "doc2.Read(Name)",
                                      "doc2.Call(Activate)",
@@ -170,11 +170,11 @@ TEST(DocumentSwitcher, TheChosenItemDecidesWhichDrawingIsActivated) {
          0,
          [](auto& popup) { return Choose(popup, popup.selected); },
          {"doc0.Call(Activate)"}},
-        {"same names: the first in collection order",
+        {"same names: the chosen one, not the first in collection order",
          {L"plan.dwg", L"x.dwg", L"plan.dwg"},
          1,
          [](auto& popup) { return Choose(popup, 1); },
-         {"doc0.Call(Activate)"}},
+         {"doc2.Call(Activate)"}},
         {"names differing in case: the exact text, second item",
          {L"Plan.dwg", L"plan.dwg"},
          1,
@@ -267,6 +267,21 @@ TEST(DocumentSwitcher, AnErrorEndsTheCommandSilentlyAndReleasesEverything) {
         {"item refused while filling", [](auto& b) { b.documents->Fails(L"Item", rejected); }, false},
         {"item name refused while filling", [](auto& b) { b.drawings[2]->Fails(L"Name", rejected); }, false},
         {"list refuses an item", [](auto& b) { b.fakes.popup.refuseAt = 1; }, false},
+        {"shared name's full name refused while filling",
+         [](auto& b) {
+             b.drawings[2]->Returns(L"Name", L"b.dwg");
+             b.drawings[2]->Fails(L"FullName", rejected);
+         },
+         false},
+        {"current drawing's full name refused",
+         [](auto& b) {
+             b.drawings[2]->Returns(L"Name", L"b.dwg");
+             b.drawings[0]->On(L"FullName", [calls = 0](auto) mutable -> platform::Value {
+                 if (++calls == 2) throw platform::PlatformError(rejected, L"");
+                 return {std::wstring(L"C:\\work0\\b.dwg")};
+             });
+         },
+         false},
         {"activation refused",
          [](auto& b) {
              b.drawings[2]->Fails(L"Activate", rejected);
@@ -292,12 +307,90 @@ TEST(DocumentSwitcher, AnErrorEndsTheCommandSilentlyAndReleasesEverything) {
 
         const auto& log = bench.fakes.log;
         EXPECT_EQ(log.Count("popup.ShowModal"), row.shown ? 1u : 0u) << log.Dump();
-        // Steps after the showing do not run: the tool window stays without its topmost attribute.
-        EXPECT_EQ(log.Count("windows.SetTopmost"), row.shown ? 2u : 0u) << log.Dump();
+        // Once the popup was shown, the topmost states and the host's place in front are given back
+        // as after a choice; before it, nothing was taken away.
+        EXPECT_EQ(log.Count("windows.SetTopmost"), row.shown ? 4u : 0u) << log.Dump();
+        if (row.shown) {
+            EXPECT_EQ(bench.LastLines(6), (Lines{bench.Restoring()[0], bench.Restoring()[1], bench.Restoring()[2],
+                                                 "docs.Release", "doc0.Release", "app.Release"}))
+                << log.Dump();
+            EXPECT_TRUE(bench.fakes.windows.Get(bench.fakes.view.handle).topmost);
+            EXPECT_FALSE(bench.fakes.windows.Get(bench.fakes.popup.handle).topmost);
+            EXPECT_EQ(bench.fakes.windows.CurrentForeground(), bench.hostWindow);
+        }
         EXPECT_EQ(log.Count("doc2.Call(Activate)"), row.name == std::string("activation refused") ? 1u : 0u);
         EXPECT_EQ(bench.LiveReferences(), 0);
         EXPECT_TRUE(bench.fakes.dialogs.errors.empty());
     }
+}
+
+// Two drawings named plan.dwg from different folders, and x.dwg between them in the host's order.
+struct SameNameRow {
+    const char* name;
+    std::size_t current;
+    int preselected;
+    int chosen;
+    const char* activated;
+};
+
+TEST(DocumentSwitcher, SameNamedDrawingsShowTheirFoldersAndTheChoiceActivatesThatDrawing) {
+    const SameNameRow rows[] = {
+        {"current Alpha, Beta chosen", 0, 0, 1, "doc2.Call(Activate)"},
+        {"current Beta, Alpha chosen", 2, 1, 0, "doc0.Call(Activate)"},
+        {"current Beta chosen again", 2, 1, 1, "doc2.Call(Activate)"},
+        {"current x.dwg, Beta chosen", 1, 2, 1, "doc2.Call(Activate)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SwitcherBench bench({L"plan.dwg", L"x.dwg", L"plan.dwg"}, row.current,
+                            {L"C:\\Alpha\\plan.dwg", L"C:\\Gamma\\x.dwg", L"C:\\Beta\\plan.dwg"});
+        std::vector<std::wstring> shown;
+        int preselected = -2;
+        bench.fakes.popup.user = [&](fake::FakeListPopup& popup) {
+            shown = popup.items;
+            preselected = popup.selected;
+            return Choose(popup, row.chosen);
+        };
+
+        bench.command.Button4Click();
+
+        EXPECT_EQ(shown, (std::vector<std::wstring>{L"plan.dwg  (C:\\Alpha)", L"plan.dwg  (C:\\Beta)", L"x.dwg"}));
+        EXPECT_EQ(preselected, row.preselected);
+        Lines activations;
+        for (const auto& line : bench.fakes.log.Lines())
+            if (line.ends_with(".Call(Activate)")) activations.push_back(line);
+        EXPECT_EQ(activations, Lines{row.activated}) << bench.fakes.log.Dump();
+        EXPECT_EQ(bench.fakes.log.Count("doc1.Read(FullName)"), 0u) << "a name of its own needs no folder";
+        EXPECT_EQ(bench.LastLines(6),
+                  (Lines{bench.Restoring()[0], bench.Restoring()[1], bench.Restoring()[2], "docs.Release",
+                         bench.drawings[row.current]->Name() + ".Release", "app.Release"}));
+        EXPECT_EQ(bench.LiveReferences(), 0);
+    }
+}
+
+TEST(DocumentSwitcher, FoldersAreReadOnlyForSharedNamesAndShownFromTheRoot) {
+    SwitcherBench bench({L"a.dwg", L"plan.dwg", L"plan.dwg", L"b.dwg"}, 0,
+                        {L"C:\\a.dwg", L"D:\\plan.dwg", L"\\\\server\\share\\plan.dwg", L"C:\\b.dwg"});
+    bench.command.Button4Click();
+    EXPECT_EQ(bench.fakes.popup.items,
+              (std::vector<std::wstring>{L"a.dwg", L"b.dwg", L"plan.dwg  (\\\\server\\share)", L"plan.dwg  (D:\\)"}));
+    EXPECT_EQ(bench.fakes.popup.tags, (std::vector<int>{0, 3, 2, 1}));
+    Lines fullNameReads;
+    for (const auto& line : bench.fakes.log.Lines())
+        if (line.ends_with(".Read(FullName)")) fullNameReads.push_back(line);
+    EXPECT_EQ(fullNameReads, (Lines{"doc1.Read(FullName)", "doc2.Read(FullName)"})) << bench.fakes.log.Dump();
+    EXPECT_EQ(bench.fakes.popup.selected, 0);
+}
+
+TEST_F(DocumentSwitcherTest, DrawingAtTheChosenPlaceWithAnotherNameIsLeftAlone) {
+    fakes.popup.user = [&](fake::FakeListPopup& popup) {
+        drawings[2]->Returns(L"Name", L"other.dwg");  // c.dwg closed meanwhile, the next one moved up
+        return Choose(popup, 2);
+    };
+    command.Button4Click();
+    EXPECT_EQ(fakes.log.Count("doc2.Call(Activate)"), 0u) << fakes.log.Dump();
+    EXPECT_EQ(LastLines(6),
+              (Lines{Restoring()[0], Restoring()[1], Restoring()[2], "docs.Release", "doc0.Release", "app.Release"}));
 }
 
 TEST_F(DocumentSwitcherTest, UnregisteredHostClassIsSilent) {

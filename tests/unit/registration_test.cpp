@@ -108,16 +108,17 @@ const OutcomeRow outcomeRows[] = {
      {.acadPrefix = L"\"C:\\A;B\\BricsCAD V24\\Fonts\";C:\\X"},
      L"C:\\A;B\\BricsCAD V24\\bricscad.exe", {L"C:\\A;B\\BricsCAD V24\\bricscad.exe" + Registered},
      L"C:\\A;B\\BricsCAD V24\\bricscad.exe"},
-    {"nothing found", {.fullName = L"bricscad.exe", .acadPrefix = L";"}, L"", {NothingFound}, PreviousPath},
-    {"no support folders at all", {.acadPrefix = L""}, L"", {NothingFound}, PreviousPath},
+    {"nothing found keeps the path registered before", {.fullName = L"bricscad.exe", .acadPrefix = L";"},
+     PreviousPath, {NothingFound}, PreviousPath},
+    {"no support folders at all", {.acadPrefix = L""}, PreviousPath, {NothingFound}, PreviousPath},
     {"error fetching the application", {.dispatchFails = true}, PreviousPath, {}, PreviousPath},
     {"error reading FullName", {.fullName = std::nullopt}, PreviousPath, {}, PreviousPath},
-    {"error reading HWND keeps the FullName text", {.fullName = L"bricscad.exe", .hwnd = Hwnd::Fails},
-     L"bricscad.exe", {}, PreviousPath},
-    {"HWND that is not a number keeps the FullName text", {.fullName = L"bricscad.exe", .hwnd = Hwnd::NotANumber},
-     L"bricscad.exe", {}, PreviousPath},
-    {"no drawing open", {.fullName = L"bricscad.exe", .noDrawing = true}, L"", {}, PreviousPath},
-    {"error reading ACADPREFIX", {.fullName = L"bricscad.exe", .acadPrefix = std::nullopt}, L"", {}, PreviousPath},
+    {"error reading HWND", {.fullName = L"bricscad.exe", .hwnd = Hwnd::Fails}, PreviousPath, {}, PreviousPath},
+    {"HWND that is not a number", {.fullName = L"bricscad.exe", .hwnd = Hwnd::NotANumber}, PreviousPath, {},
+     PreviousPath},
+    {"no drawing open", {.fullName = L"bricscad.exe", .noDrawing = true}, PreviousPath, {}, PreviousPath},
+    {"error reading ACADPREFIX", {.fullName = L"bricscad.exe", .acadPrefix = std::nullopt}, PreviousPath, {},
+     PreviousPath},
 };
 
 TEST(Registration, EachOutcomeStoresShowsAndHandsTheForegroundBack) {
@@ -166,7 +167,8 @@ TEST_F(RegistrationTest, CaptionChangesOnlyAfterTheMessageIsClosed) {
 TEST_F(RegistrationTest, SupportFoldersAreAskedOfTheCurrentDrawing) {
     StartHost({.acadPrefix = V24Fonts});
     registration.Button1Click();
-    EXPECT_EQ(fakes.log.Matching("doc.Read"), (std::vector<std::string>{"doc.Read(GetVariable, \"ACADPREFIX\")"}));
+    EXPECT_EQ(fakes.log.Matching("doc.Call"), (std::vector<std::string>{"doc.Call(GetVariable, \"ACADPREFIX\")"}));
+    EXPECT_TRUE(fakes.log.Matching("doc.Read").empty());
     EXPECT_EQ(fakes.log.Count("processes.WindowClassModulePath(" + HandleText(mainWindow) + ")"), 1u);
 }
 

@@ -63,6 +63,9 @@ const MatchRow matchRows[] = {
     {"no \\FONTS", L"C:\\Apps\\BricsCAD V24\\Support", std::nullopt},
     {"\\FONTS may come before the product name", L"C:\\X\\Fonts\\BricsCAD V24", L"C:\\X\\bricscad.exe"},
     {"only ASCII letters are folded", L"C:\\ＡＢ\\BricsCAD V24\\fOnTs", L"C:\\ＡＢ\\BricsCAD V24\\bricscad.exe"},
+    {"dotless i (U+0131) is no I", L"C:\\Apps\\Br\u0131csCAD V24\\Fonts", std::nullopt},
+    {"long s (U+017F) is no S in the product name", L"C:\\Apps\\Bric\u017FCAD V24\\Fonts", std::nullopt},
+    {"long s (U+017F) is no S in FONTS", L"C:\\Apps\\BricsCAD V24\\Font\u017F", std::nullopt},
     {"empty item", L"", std::nullopt},
 };
 

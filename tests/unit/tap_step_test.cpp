@@ -260,6 +260,7 @@ TEST_F(TapStepTest, OnlyKeysOfTheScanSetSpoilAShiftTap) {
         {"Enter", 0x0D, true},
         {"Alt", 0x12, true},
         {"Caps Lock", 0x14, true},
+        {"変換 (0x1C)", 0x1C, true},
         {"Esc", 0x1B, true},
         {"left Alt", 0xA4, true},
         {"right Alt", 0xA5, true},

@@ -131,6 +131,7 @@ TEST_F(WblockExportTest, UserAnswersDecideWhatIsWritten) {
         command.Button3Click();
 
         EXPECT_EQ(HostCalls(), row.hostCalls) << fakes.log.Dump();
+        EXPECT_TRUE(fakes.dialogs.messages.empty());
         EXPECT_EQ(fakes.log.Matching("dialogs.Confirm"),
                   row.asked ? Lines{"dialogs.Confirm(すでに存在します．上書きしますか？)"} : Lines{});
         EXPECT_EQ(LiveReferences(), 0);
@@ -207,36 +208,63 @@ TEST_F(WblockExportTest, ExportsTheDrawingReadBeforeTheDialog) {
 struct ErrorRow {
     const char* name;
     std::function<void(ExportBench&)> breakIt;
-    const char* failingLine;  // its last occurrence: nothing but releases may follow it
+    const char* failingLine;  // its last occurrence: nothing but releases and the message may follow it
+    std::optional<std::wstring> message;
 };
 
-TEST_F(WblockExportTest, AnErrorEndsTheCommandSilentlyAndReleasesEverything) {
+const std::wstring NotWritten = L"copy.dwg を書き出せませんでした.\nOLE エラー 80010001";
+
+TEST_F(WblockExportTest, AnErrorEndsTheCommandAndOnlyAnUnwrittenChosenFileIsReported) {
     const ErrorRow rows[] = {
         {"application refused", [](auto& t) { t.fakes.automation.dispatchFailure = fake::RpcCallRejected; },
-         "automation.GetActiveDispatch"},
+         "automation.GetActiveDispatch", std::nullopt},
         {"no current drawing", [](auto& t) { t.app->Fails(L"ActiveDocument", fake::RpcCallRejected); },
-         "app.Read(ActiveDocument)"},
+         "app.Read(ActiveDocument)", std::nullopt},
         {"full name unreadable", [](auto& t) { t.doc->Fails(L"FullName", fake::RpcCallRejected); },
-         "doc.Read(FullName)"},
-        {"full name not text", [](auto& t) { t.doc->ReturnsObject(L"FullName", t.set); }, "doc.Read(FullName)"},
+         "doc.Read(FullName)", std::nullopt},
+        {"full name not text", [](auto& t) { t.doc->ReturnsObject(L"FullName", t.set); }, "doc.Read(FullName)",
+         std::nullopt},
         {"dialog failed", [](auto& t) { t.fakes.dialogs.whileOpen = [] { throw platform::Error(L"ダイアログ"); }; },
-         "dialogs.AskSaveFile(C:\\work, C:\\work\\plan_wblock1.dwg)"},
+         "dialogs.AskSaveFile(C:\\work, C:\\work\\plan_wblock1.dwg)", std::nullopt},
+        {"confirmation box failed",
+         [](auto& t) {
+             t.fakes.files.existing.insert(L"D:\\out\\copy.dwg");
+             t.fakes.dialogs.whileOpen = [calls = 0]() mutable {
+                 if (++calls == 2) throw platform::Error(L"確認");
+             };
+         },
+         "dialogs.Confirm(すでに存在します．上書きしますか？)", std::nullopt},
         {"no selection set", [](auto& t) { t.doc->Fails(L"ActiveSelectionSet", fake::RpcCallRejected); },
-         "doc.Read(ActiveSelectionSet)"},
-        {"clear refused", [](auto& t) { t.set->Fails(L"Clear", fake::RpcCallRejected); }, "set.Call(Clear)"},
+         "doc.Read(ActiveSelectionSet)", NotWritten},
+        {"clear refused", [](auto& t) { t.set->Fails(L"Clear", fake::RpcCallRejected); }, "set.Call(Clear)",
+         NotWritten},
         {"select refused", [](auto& t) { t.set->Fails(L"Select", fake::RpcCallRejected); },
-         "set.Call(Select, 5, <omitted>, <omitted>, <omitted>, <omitted>)"},
-        {"count refused", [](auto& t) { t.set->Fails(L"Count", fake::RpcCallRejected); }, "set.Read(Count)"},
+         "set.Call(Select, 5, <omitted>, <omitted>, <omitted>, <omitted>)", NotWritten},
+        {"count refused", [](auto& t) { t.set->Fails(L"Count", fake::RpcCallRejected); }, "set.Read(Count)",
+         NotWritten},
+        {"count not a number", [](auto& t) { t.set->Returns(L"Count", L"many"); }, "set.Read(Count)",
+         L"copy.dwg を書き出せませんでした.\nOLE エラー 80020005"},
         {"wblock refused", [](auto& t) { t.doc->Fails(L"Wblock", fake::RpcCallRejected); },
-         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)"},
-        {"second clear refused",
+         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)", NotWritten},
+        {"wblock failing with the host's reason",
+         [](auto& t) {
+             t.doc->On(L"Wblock", [](auto) -> platform::Value {
+                 throw platform::PlatformError(static_cast<std::int32_t>(0x80004005u), L"書き込みが拒否されました");
+             });
+         },
+         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)",
+         L"copy.dwg を書き出せませんでした.\n書き込みが拒否されました"},
+        {"wblock failing without a reason",
+         [](auto& t) { t.doc->On(L"Wblock", [](auto) -> platform::Value { throw platform::Error(L""); }); },
+         "doc.Call(Wblock, &\"D:\\out\\copy.dwg\", &set)", L"copy.dwg を書き出せませんでした."},
+        {"second clear refused: the file is written",
          [](auto& t) {
              t.set->On(L"Clear", [calls = 0](auto) mutable -> platform::Value {
                  if (++calls == 2) throw platform::PlatformError(fake::RpcCallRejected, L"");
                  return {};
              });
          },
-         "set.Call(Clear)"},
+         "set.Call(Clear)", std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -248,10 +276,39 @@ TEST_F(WblockExportTest, AnErrorEndsTheCommandSilentlyAndReleasesEverything) {
         const auto& lines = t.fakes.log.Lines();
         const auto failing = std::find(lines.rbegin(), lines.rend(), std::string(row.failingLine));
         ASSERT_NE(failing, lines.rend()) << t.fakes.log.Dump();
-        for (auto after = failing.base(); after != lines.end(); ++after)
-            EXPECT_TRUE(after->ends_with(".Release")) << *after << "\n" << t.fakes.log.Dump();
+        Lines after(failing.base(), lines.end());
+        if (row.message) {
+            // The message comes last, once the host is let go.
+            ASSERT_FALSE(after.empty()) << t.fakes.log.Dump();
+            EXPECT_EQ(after.back(), "dialogs.ShowMessage(" + fake::Narrow(*row.message) + ")");
+            after.pop_back();
+        }
+        for (const auto& line : after) EXPECT_TRUE(line.ends_with(".Release")) << line << "\n" << t.fakes.log.Dump();
+        EXPECT_EQ(t.fakes.dialogs.messages,
+                  row.message ? std::vector<std::wstring>{*row.message} : std::vector<std::wstring>{});
         EXPECT_EQ(t.LiveReferences(), 0);
         EXPECT_TRUE(t.fakes.dialogs.errors.empty());
+    }
+}
+
+struct NotWrittenRow {
+    const char* name;
+    std::wstring target;
+    std::wstring reason;
+    std::wstring text;
+};
+
+TEST(WblockNotWritten, NamesTheFileWithoutItsFolderAndTheReasonBelow) {
+    const NotWrittenRow rows[] = {
+        {"folder and reason", L"C:\\work\\plan_wblock1.dwg", L"アクセスが拒否されました。",
+         L"plan_wblock1.dwg を書き出せませんでした.\nアクセスが拒否されました。"},
+        {"no reason, no second line", L"C:\\work\\plan_wblock1.dwg", L"", L"plan_wblock1.dwg を書き出せませんでした."},
+        {"drive only", L"D:plan.dxf", L"x", L"plan.dxf を書き出せませんでした.\nx"},
+        {"no folder", L"plan.dwg", L"", L"plan.dwg を書き出せませんでした."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(commands::NotWrittenText(row.target, row.reason), row.text);
     }
 }
 
@@ -259,8 +316,9 @@ TEST_F(WblockExportTest, ReleasesInOrderSetDrawingApplicationWhenAStepFails) {
     set->Fails(L"Count", fake::RpcCallRejected);
     command.Button3Click();
     const auto& lines = fakes.log.Lines();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"set.Release", "doc.Release", "app.Release"}));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(Lines(lines.end() - 4, lines.end() - 1), (Lines{"set.Release", "doc.Release", "app.Release"}));
+    EXPECT_TRUE(lines.back().starts_with("dialogs.ShowMessage(")) << fakes.log.Dump();
 }
 
 TEST_F(WblockExportTest, HostNotRunningLaunchesItInstead) {
