@@ -32,6 +32,10 @@ else
   echo "clang++ -fsanitize=fuzzer does not link: fuzz smoke runs skipped"
 fi
 
+# The layout of the sources, as .clang-format describes it.
+scripts/format-check.sh | tee build/format-check.log
+format_status=${PIPESTATUS[0]}
+
 # The release package, built twice from copies of the tree in two folders: the same bytes both times.
 scripts/release-check.sh | tee build/release-check.log
 release_status=${PIPESTATUS[0]}
@@ -47,11 +51,11 @@ trap - EXIT
 # One closing line over all runs.
 count() { grep -Eo "$1" "$2" | grep -Eo '[0-9]+' | head -1; }
 passed=0 failed=0
-for log in build/native-ctest.log build/fuzz-ctest.log build/release-check.log build/e2e-ctest.log; do
+for log in build/native-ctest.log build/fuzz-ctest.log build/format-check.log build/release-check.log build/e2e-ctest.log; do
   [ -f "$log" ] || continue
   total=$(count 'out of [0-9]+' "$log"); bad=$(count '[0-9]+ tests failed' "$log")
   total=${total:-0}; bad=${bad:-0}
   passed=$((passed + total - bad)); failed=$((failed + bad))
 done
 echo "$passed passed, $failed failed"
-[ "$native_status" -eq 0 ] && [ "$fuzz_status" -eq 0 ] && [ "$release_status" -eq 0 ] && [ "$e2e_status" -eq 0 ]
+[ "$native_status" -eq 0 ] && [ "$fuzz_status" -eq 0 ] && [ "$format_status" -eq 0 ] && [ "$release_status" -eq 0 ] && [ "$e2e_status" -eq 0 ]

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ python3 libgtest-dev googletest
           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 xvfb xauth x11-utils imagemagick fonts-ipafont-gothic fonts-wine
-          clang libclang-rt-dev)
+          clang libclang-rt-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
