@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ModalBoxDriver.h"
 #include "harness/Input.h"
+#include "harness/ModalBoxDriver.h"
 #include "platform/win32/DialogsAdapter.h"
 
 namespace {

@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "harness/CommandDriver.h"
 #include "harness/HeldKeys.h"
+#include "harness/HostAndToolSession.h"
+#include "harness/PlainWindow.h"
+#include "harness/StandInHost.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
 #include "harness/ToolWatch.h"
@@ -26,8 +28,6 @@
 namespace e2e {
 namespace {
 
-constexpr WORD F8 = 0x77;
-constexpr wchar_t PopupClass[] = L"TInputListForm";
 // RPC_E_CALL_REJECTED as Invoke's result, and a failure raised as an automation exception.
 constexpr wchar_t Rejected[] = L"0x80010001";
 constexpr wchar_t Raised[] = L"0x80004005 図面が開かれていません";
@@ -76,6 +76,37 @@ void ExpectNotWrittenReported(const HostAndToolSession& session) {
     EXPECT_TRUE(IsWindowEnabled(session.Tool().Window()));
 }
 
+// The host failed the step after the mark, and the command ended without a word.
+void ExpectFailedSilently(const HostAndToolSession& session, std::size_t mark, const wchar_t* member) {
+    ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(member)));
+    ExpectEndedSilently(session);
+}
+
+// "WBLOCK" with the proposed name taken in the save dialog.
+void ExportThroughTheDialog(const HostAndToolSession& session) {
+    const HWND dialog = session.OpenSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(HostAndToolSession::AcceptSaveDialog(dialog));
+}
+
+// The next "WBLOCK" reaches the host's Wblock, and the command ends.
+void ExpectTheNextExportWrites(const HostAndToolSession& session) {
+    const auto mark = session.Mark();
+    ASSERT_NO_FATAL_FAILURE(ExportThroughTheDialog(session));
+    EXPECT_TRUE(session.WaitForLineSince(mark, L"wblock ", 10s)) << "the next export writes";
+    ASSERT_TRUE(session.WaitUntilCommandEnds());
+}
+
+// The next "LIST" shows its popup, Down in it activates "c.dwg" of ThreeDrawings, and the command ends.
+void ExpectTheNextListSwitches(const HostAndToolSession& session) {
+    const auto mark = session.Mark();
+    const HWND popup = session.OpenList();
+    ASSERT_NE(popup, nullptr) << "the next LIST shows its popup";
+    ASSERT_TRUE(HostAndToolSession::KeysTo(popup, {VK_DOWN}));
+    EXPECT_TRUE(session.WaitForLineSince(mark, L"current c.dwg"));
+    ASSERT_TRUE(session.WaitUntilCommandEnds());
+}
+
 // The run ends normally and the end-of-run write took place: the file started without "Shift".
 void ExpectNormalEndWithSettingsWritten(const ToolProcess& tool, std::optional<DWORD> exitCode) {
     EXPECT_EQ(exitCode, std::optional<DWORD>(0));
@@ -115,8 +146,7 @@ TEST_F(FaultsTest, RegistrationFailingAtEachStepStaysSilentAndTheNextOneWorks) {
         ASSERT_TRUE(session.Host().Send(Command(L"fail", row.member, row.failure)));
         const auto mark = session.Mark();
         ASSERT_TRUE(session.Press(RegisterCaption));
-        ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(row.member)));
-        ExpectEndedSilently(session);
+        ASSERT_NO_FATAL_FAILURE(ExpectFailedSilently(session, mark, row.member));
 
         ASSERT_TRUE(session.Host().Send(Command(L"pass", row.member)));
         ASSERT_TRUE(session.Press(RegisterCaption));
@@ -149,28 +179,21 @@ TEST_F(FaultsTest, WblockFailingAtEachStepWritesNothingAndTheNextOneWrites) {
         ASSERT_TRUE(session.Host().Send(Command(L"fail", row.step.member, row.step.failure)));
         const auto mark = session.Mark();
         if (row.dialogShows) {
-            const HWND dialog = session.OpenSaveDialog();
-            ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(HostAndToolSession::AcceptSaveDialog(dialog));
+            ASSERT_NO_FATAL_FAILURE(ExportThroughTheDialog(session));
         } else {
             ASSERT_TRUE(session.Press(WblockCaption));
         }
-        ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(row.step.member)));
         if (row.dialogShows) {
-            ExpectNotWrittenReported(session);
+            ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(row.step.member)));
+            ASSERT_NO_FATAL_FAILURE(ExpectNotWrittenReported(session));
         } else {
-            ExpectEndedSilently(session);
+            ASSERT_NO_FATAL_FAILURE(ExpectFailedSilently(session, mark, row.step.member));
         }
         EXPECT_EQ(session.CountSince(mark, L"wblock "), 0u);
         EXPECT_FALSE(std::filesystem::exists(WblockTarget(session)));
 
         ASSERT_TRUE(session.Host().Send(Command(L"pass", row.step.member)));
-        const auto goodMark = session.Mark();
-        const HWND dialog = session.OpenSaveDialog();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(HostAndToolSession::AcceptSaveDialog(dialog));
-        EXPECT_TRUE(session.WaitForLineSince(goodMark, L"wblock ", 10s)) << "the next export writes";
-        ASSERT_TRUE(session.WaitUntilCommandEnds());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheNextExportWrites(session));
         std::filesystem::remove(WblockTarget(session));
     }
     EXPECT_TRUE(session.LampIs(LampLime));
@@ -210,18 +233,12 @@ TEST_F(FaultsTest, ListFailingAtEachStepActivatesNothingAndTheNextOneSwitches) {
             }
             ASSERT_TRUE(HostAndToolSession::KeysTo(popup, {VK_DOWN}));
         }
-        ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(row.step.member)));
-        ExpectEndedSilently(session);
-        EXPECT_EQ(session.WaitForVisible(PopupClass, 0ms), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectFailedSilently(session, mark, row.step.member));
+        EXPECT_EQ(session.WaitForVisible(ListPopupClass, 0ms), nullptr);
         EXPECT_EQ(session.CountSince(mark, L"current "), 0u);
 
         ASSERT_TRUE(session.Host().Send(Command(L"pass", row.step.member)));
-        const auto goodMark = session.Mark();
-        const HWND popup = session.OpenList();
-        ASSERT_NE(popup, nullptr) << "the next LIST shows its popup";
-        ASSERT_TRUE(HostAndToolSession::KeysTo(popup, {VK_DOWN}));
-        EXPECT_TRUE(session.WaitForLineSince(goodMark, L"current c.dwg"));
-        ASSERT_TRUE(session.WaitUntilCommandEnds());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheNextListSwitches(session));
         ASSERT_TRUE(session.Host().Send(L"current 0"));
     }
     EXPECT_TRUE(session.LampIs(LampLime));
@@ -244,15 +261,15 @@ TEST_F(FaultsTest, TapCheckFailingSendsNoKeyAndTheNextTapWorks) {
         ASSERT_TRUE(session.TapAtHost(VK_SHIFT));
         ASSERT_TRUE(session.WaitForLineSince(mark, FailLine(row.member), 3s));
         PumpFor(1s);
-        EXPECT_EQ(session.CountSince(mark, HostKeyLine(L"WM_KEYDOWN", F8)), 0u);
+        EXPECT_EQ(session.CountSince(mark, HostKeyLine(L"WM_KEYDOWN", VK_F8)), 0u);
         EXPECT_TRUE(session.Boxes().empty());
 
         ASSERT_TRUE(session.Host().Send(Command(L"pass", row.member)));
         const auto goodMark = session.Mark();
         ASSERT_TRUE(session.TapAtHost(VK_SHIFT));
-        EXPECT_TRUE(session.WaitForLineSince(goodMark, HostKeyLine(L"WM_KEYUP", F8), 3s)) << "the next tap sends F8";
+        EXPECT_TRUE(session.WaitForLineSince(goodMark, HostKeyLine(L"WM_KEYUP", VK_F8), 3s)) << "the next tap sends F8";
         PumpFor(500ms);
-        EXPECT_EQ(session.CountSince(goodMark, HostKeyLine(L"WM_KEYDOWN", F8)), 1u);
+        EXPECT_EQ(session.CountSince(goodMark, HostKeyLine(L"WM_KEYDOWN", VK_F8)), 1u);
     }
 }
 
@@ -297,46 +314,14 @@ TEST_F(FaultsTest, HostKilledWhileACommandWaitsForTheUser) {
 
         session.StartHost(config);
         ASSERT_TRUE(session.LampIs(LampLime));
-        const auto mark = session.Mark();
         if (row.waiting == Waiting::ListPopup) {
-            const HWND popup = session.OpenList();
-            ASSERT_NE(popup, nullptr);
-            ASSERT_TRUE(HostAndToolSession::KeysTo(popup, {VK_DOWN}));
-            EXPECT_TRUE(session.WaitForLineSince(mark, L"current c.dwg"));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheNextListSwitches(session));
         } else {
-            const HWND dialog = session.OpenSaveDialog();
-            ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(HostAndToolSession::AcceptSaveDialog(dialog));
-            EXPECT_TRUE(session.WaitForLineSince(mark, L"wblock ", 10s));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheNextExportWrites(session));
         }
-        ASSERT_TRUE(session.WaitUntilCommandEnds());
         ExpectNormalEndWithSettingsWritten(session.Tool(), session.Tool().Close());
     }
 }
-
-// A window of this process, destroyed with the object.
-class OwnWindow {
-public:
-    OwnWindow(const wchar_t* className, bool visible) {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-        windowClass.lpszClassName = className;
-        RegisterClassExW(&windowClass);
-        window_ = CreateWindowExW(0, className, className, WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 40, 40, 400,
-                                  300, nullptr, nullptr, windowClass.hInstance, nullptr);
-    }
-    ~OwnWindow() { DestroyWindow(window_); }
-    OwnWindow(const OwnWindow&) = delete;
-    OwnWindow& operator=(const OwnWindow&) = delete;
-
-    HWND Handle() const noexcept { return window_; }
-
-private:
-    HWND window_ = nullptr;
-};
 
 // A tap in another application with no host main window asks the host, which takes 2 s to answer
 // IsQuiescent. Right after the question this process makes a window of the host's main window
@@ -353,14 +338,14 @@ TEST_F(FaultsTest, SlowAnswerDelaysTheNextCycleWithoutOverlap) {
             return config;
         },
         {L"OFF=0", L"IME=0"});
-    const OwnWindow front(L"FaultsTestFront", true);
+    const PlainWindow front(L"FaultsTestFront", {40, 40, 440, 340});
     SetForegroundWindow(front.Handle());
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == front.Handle(); }, 5s));
 
     const auto mark = session.Mark();
     HoldKey(VK_SHIFT);
     ASSERT_TRUE(session.WaitForLineSince(mark, L"call AcadState.IsQuiescent", 3s));
-    const OwnWindow hostLookAlike(L"BricscadMainWindow", false);
+    const StandInHost hostLookAlike({40, 40, 440, 340}, WS_OVERLAPPEDWINDOW);
     ASSERT_NE(hostLookAlike.Handle(), nullptr);
     long long asked = -1;
     for (const auto& line : session.Host().LinesContaining(L"call AcadState.IsQuiescent")) asked = LogTime(line);

@@ -14,7 +14,9 @@
 
 #include "harness/ComApartment.h"
 #include "harness/SimHost.h"
+#include "harness/SharedNames.h"
 #include "harness/SimHostStart.h"
+#include "harness/StandInHost.h"
 #include "harness/TempFolder.h"
 #include "host/HostLink.h"
 #include "keyboard/ImeGuard.h"
@@ -34,11 +36,8 @@ using namespace vosktel;
 class CommandLine {
 public:
     explicit CommandLine(bool withHistory = true) {
-        RegisterPlainClass(L"BricscadMainWindow");
         RegisterPlainClass(L"ImeGuardPanel");
-        main_ = CreateWindowExW(0, L"BricscadMainWindow", L"BricsCAD", WS_OVERLAPPEDWINDOW, 40, 40, 600, 400, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
-        const HWND commandLine = Child(main_, L"ImeGuardPanel", L"コマンドライン");
+        const HWND commandLine = Child(main_.Handle(), L"ImeGuardPanel", CommandLineTitle);
         const HWND panel = Child(Child(commandLine, L"ImeGuardPanel", L"pane"), L"ImeGuardPanel", L"panel");
         if (withHistory) Child(panel, L"STATIC", L"コマンド:");
         edit_ = Child(panel, L"EDIT", L"");
@@ -53,13 +52,12 @@ public:
     ~CommandLine() {
         if (original_ != nullptr) SetWindowLongPtrW(imeWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
         edits_.erase(imeWindow_);
-        DestroyWindow(main_);
     }
 
     CommandLine(const CommandLine&) = delete;
     CommandLine& operator=(const CommandLine&) = delete;
 
-    HWND Main() const { return main_; }
+    HWND Main() const { return main_.Handle(); }
     HWND Edit() const { return edit_; }
     HWND ImeWindow() const { return imeWindow_; }
 
@@ -108,7 +106,7 @@ private:
 
     static inline std::map<HWND, HWND> edits_;
     static inline WNDPROC original_ = nullptr;
-    HWND main_ = nullptr;
+    StandInHost main_{{40, 40, 640, 440}, WS_OVERLAPPEDWINDOW};
     HWND edit_ = nullptr;
     HWND imeWindow_ = nullptr;
 };

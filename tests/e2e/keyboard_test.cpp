@@ -4,17 +4,18 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <algorithm>
-#include <memory>
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "harness/HeldKeys.h"
+#include "harness/HostAndToolSession.h"
 #include "harness/Input.h"
-#include "harness/SimHost.h"
-#include "harness/SimHostStart.h"
+#include "harness/PlainWindow.h"
+#include "harness/StandInHost.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
 #include "harness/ToolWatch.h"
@@ -24,79 +25,19 @@
 namespace e2e {
 namespace {
 
-constexpr WORD F8 = 0x77;
-constexpr WORD F9 = 0x78;
-
-std::wstring KeyLine(const wchar_t* message, WORD key) {
-    wchar_t text[48];
-    swprintf(text, 48, L"key %ls vk=0x%02x", message, static_cast<unsigned>(key));
-    return text;
-}
-
-bool IsAutomationCall(const std::wstring& line) {
-    return line.rfind(L"call Application.GetAcadState", 0) == 0 || line.rfind(L"call AcadState.IsQuiescent", 0) == 0;
-}
-
-bool BringToFront(HWND window) {
-    SetForegroundWindow(window);
-    return WaitUntil([window] { return GetForegroundWindow() == window; }, 5s);
-}
-
-// The simulated host with its main window, and the tool beside it, polling: its lamp is lime.
-class HostAndTool {
-public:
-    explicit HostAndTool(bool quiescent, const std::vector<std::wstring>& settings = {})
-        : host_(StartSimHostWithRetry(folder_.Path(), Config(quiescent))), tool_(folder_.Path()) {
-        tool_.WriteSettings(PlacedToolSettings(settings), SettingsEncoding::Ansi);
-        if (tool_.Start() == nullptr) throw std::runtime_error("the tool window did not show");
-        if (!WaitUntil([this] { return LampOnScreen(tool_.Window()) == LampLime; }, 5s))
-            throw std::runtime_error("the tool's lamp did not turn lime beside the host");
-    }
-
-    SimHost& Host() { return *host_; }
-    ToolProcess& Tool() { return tool_; }
-
-    // Where the host's log stands now; later counts start from here.
-    std::size_t Mark() const { return host_->LogLines().size(); }
-
-    int Count(std::size_t mark, const std::wstring& text) const {
-        int count = 0;
-        for (const auto& line : LinesSince(mark)) count += line.rfind(text, 0) == 0 ? 1 : 0;
-        return count;
-    }
-
-    int AutomationCalls(std::size_t mark) const {
-        int count = 0;
-        for (const auto& line : LinesSince(mark)) count += IsAutomationCall(line) ? 1 : 0;
-        return count;
-    }
-
-    // A tap is acted on at the first sample after the release, and the key sent then needs the
-    // host's message loop. Waits for the key's release at the host, then a second more, in
-    // which a second press would show.
-    bool AwaitKey(std::size_t mark, WORD key) const {
-        const bool arrived = WaitUntil([&] { return Count(mark, KeyLine(L"WM_KEYUP", key)) > 0; }, 3s, 50ms);
-        PumpFor(1s);
-        return arrived;
-    }
-
-private:
-    static SimHostConfig Config(bool quiescent) {
+// A plain host, busy with a command or idle.
+HostAndToolSession::ConfigFor HostThatIs(bool quiescent) {
+    return [quiescent](const std::filesystem::path&) {
         SimHostConfig config;
         config.quiescent = quiescent;
         return config;
-    }
+    };
+}
 
-    std::vector<std::wstring> LinesSince(std::size_t mark) const {
-        auto lines = host_->LogLines();
-        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(mark, lines.size())));
-        return lines;
-    }
-
-    TempFolder folder_;
-    std::unique_ptr<SimHost> host_;
-    ToolProcess tool_;
-};
+std::size_t AutomationCalls(const HostAndToolSession& session, std::size_t mark) {
+    return session.CountSince(mark, L"call Application.GetAcadState") +
+           session.CountSince(mark, L"call AcadState.IsQuiescent");
+}
 
 class KeyboardTest : public ::testing::Test {
 protected:
@@ -115,10 +56,10 @@ TEST_F(KeyboardTest, LoneTapWhileTheHostIsBusySendsItsKeyOnce) {
         WORD notSent;
     };
     constexpr Row rows[] = {
-        {"Shift gives F8", VK_SHIFT, F8, F9},
-        {"Ctrl gives F9", VK_CONTROL, F9, F8},
+        {"Shift gives F8", VK_SHIFT, VK_F8, VK_F9},
+        {"Ctrl gives F9", VK_CONTROL, VK_F9, VK_F8},
     };
-    HostAndTool session(false);
+    HostAndToolSession session(HostThatIs(false));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(BringToFront(session.Host().MainWindow()));
@@ -126,10 +67,10 @@ TEST_F(KeyboardTest, LoneTapWhileTheHostIsBusySendsItsKeyOnce) {
         HoldKey(row.modifier);
         EXPECT_TRUE(session.AwaitKey(mark, row.sent));
 
-        EXPECT_EQ(session.Count(mark, KeyLine(L"WM_KEYDOWN", row.sent)), 1);
-        EXPECT_EQ(session.Count(mark, KeyLine(L"WM_KEYUP", row.sent)), 1);
-        EXPECT_EQ(session.Count(mark, KeyLine(L"WM_KEYDOWN", row.notSent)), 0);
-        EXPECT_GE(session.AutomationCalls(mark), 2) << "the host was asked whether it is idle";
+        EXPECT_EQ(session.CountSince(mark, HostKeyLine(L"WM_KEYDOWN", row.sent)), 1);
+        EXPECT_EQ(session.CountSince(mark, HostKeyLine(L"WM_KEYUP", row.sent)), 1);
+        EXPECT_EQ(session.CountSince(mark, HostKeyLine(L"WM_KEYDOWN", row.notSent)), 0);
+        EXPECT_GE(AutomationCalls(session, mark), 2) << "the host was asked whether it is idle";
         EXPECT_EQ(GetForegroundWindow(), session.Host().MainWindow());
         EXPECT_TRUE(KeysStillDown().empty());
     }
@@ -140,11 +81,11 @@ TEST_F(KeyboardTest, TapThatSendsNoKey) {
         const char* name;
         bool quiescent;
         std::vector<std::wstring> settings;
-        void (*prepare)(HostAndTool&);
+        void (*prepare)(HostAndToolSession&);
         void (*keys)();
         bool hostAsked;
     };
-    const auto nothing = [](HostAndTool&) {};
+    const auto nothing = [](HostAndToolSession&) {};
     const auto lone = [] { HoldKey(VK_SHIFT); };
     const Row rows[] = {
         {"host idle", true, {}, nothing, lone, true},
@@ -164,7 +105,7 @@ TEST_F(KeyboardTest, TapThatSendsNoKey) {
         {"Shift switch clicked off",
          false,
          {},
-         [](HostAndTool& session) {
+         [](HostAndToolSession& session) {
              const HWND box = session.Tool().Control(L"Shift");
              ASSERT_NE(box, nullptr);
              Click(CenterOf(ClientRectOnScreen(box)));
@@ -174,23 +115,23 @@ TEST_F(KeyboardTest, TapThatSendsNoKey) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        HostAndTool session(row.quiescent, row.settings);
+        HostAndToolSession session(HostThatIs(row.quiescent), row.settings);
         row.prepare(session);
         ASSERT_TRUE(BringToFront(session.Host().MainWindow()));
         const auto mark = session.Mark();
         row.keys();
-        EXPECT_FALSE(session.AwaitKey(mark, F8));
+        EXPECT_FALSE(session.AwaitKey(mark, VK_F8));
 
-        EXPECT_EQ(session.Count(mark, KeyLine(L"WM_KEYDOWN", F8)), 0);
-        EXPECT_EQ(session.AutomationCalls(mark) > 0, row.hostAsked);
+        EXPECT_EQ(session.CountSince(mark, HostKeyLine(L"WM_KEYDOWN", VK_F8)), 0);
+        EXPECT_EQ(AutomationCalls(session, mark) > 0, row.hostAsked);
         EXPECT_TRUE(KeysStillDown().empty());
 
         // The tool was watching all along: a lone Ctrl tap during a command still works.
         ASSERT_TRUE(session.Host().Send(L"busy"));
         const auto ctrlMark = session.Mark();
         HoldKey(VK_CONTROL);
-        EXPECT_TRUE(session.AwaitKey(ctrlMark, F9));
-        EXPECT_EQ(session.Count(ctrlMark, KeyLine(L"WM_KEYDOWN", F9)), 1);
+        EXPECT_TRUE(session.AwaitKey(ctrlMark, VK_F9));
+        EXPECT_EQ(session.CountSince(ctrlMark, HostKeyLine(L"WM_KEYDOWN", VK_F9)), 1);
     }
 }
 
@@ -227,25 +168,13 @@ bool ProgIdKnown() {
     return SUCCEEDED(CLSIDFromProgID(ProgIdRemoved::Key, &id));
 }
 
-// A plain window of this process, registered once per class name.
-HWND MakeWindow(const wchar_t* className, const RECT& at) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    windowClass.lpszClassName = className;
-    RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, at.left, at.top,
-                           at.right - at.left, at.bottom - at.top, nullptr, nullptr, windowClass.hInstance, nullptr);
-}
-
 TEST_F(KeyboardTest, UnregisteredHostStopsThePollingAfterOneErrorReport) {
     {
         const ProgIdRemoved removed;
         ASSERT_FALSE(ProgIdKnown());
         TempFolder folder;
-        const HWND front = MakeWindow(L"KeyboardTestFront", {40, 40, 440, 340});
+        const PlainWindow frontWindow(L"KeyboardTestFront", {40, 40, 440, 340});
+        const HWND front = frontWindow.Handle();
         ASSERT_NE(front, nullptr);
         ToolProcess tool(folder.Path());
         tool.WriteSettings(PlacedToolSettings(), SettingsEncoding::Ansi);
@@ -270,7 +199,8 @@ TEST_F(KeyboardTest, UnregisteredHostStopsThePollingAfterOneErrorReport) {
         PumpFor(1500ms);
         EXPECT_TRUE(boxes().empty());
 
-        const HWND host = MakeWindow(L"BricscadMainWindow", {460, 40, 860, 340});
+        const StandInHost hostWindow({460, 40, 860, 340});
+        const HWND host = hostWindow.Handle();
         ASSERT_NE(host, nullptr);
         PumpFor(1500ms);
         EXPECT_EQ(lamp(), LampGray) << "the lamp no longer follows the host";
@@ -281,9 +211,6 @@ TEST_F(KeyboardTest, UnregisteredHostStopsThePollingAfterOneErrorReport) {
         Click(CenterOf(ClientRectOnScreen(act)));
         EXPECT_TRUE(WaitUntil([host] { return GetForegroundWindow() == host; }, 5s)) << "ACT still brings the host up";
         EXPECT_TRUE(boxes().empty());
-
-        DestroyWindow(host);
-        DestroyWindow(front);
     }
     EXPECT_TRUE(ProgIdKnown()) << "the ProgID is back for the tests that follow";
 }

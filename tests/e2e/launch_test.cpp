@@ -11,8 +11,10 @@
 
 #include "harness/Input.h"
 #include "harness/Paths.h"
+#include "harness/SharedNames.h"
 #include "harness/SimHost.h"
 #include "harness/SimHostStart.h"
+#include "harness/StandInHost.h"
 #include "harness/TempFolder.h"
 #include "harness/Text.h"
 #include "harness/ToolProcess.h"
@@ -24,21 +26,15 @@ namespace {
 
 using vosktel::win32::UniqueHandle;
 
-constexpr wchar_t HostClass[] = L"BricscadMainWindow";
-
 std::vector<HWND> HostMainWindows() {
-    std::vector<HWND> found;
-    for (HWND w = FindWindowExW(nullptr, nullptr, HostClass, nullptr); w != nullptr;
-         w = FindWindowExW(nullptr, w, HostClass, nullptr))
-        found.push_back(w);
-    return found;
+    return TopLevelWindowsOfClass(HostMainWindowClass);
 }
 
 // A host the tool started: found by its main window, ended by the test.
 class LaunchedHost {
 public:
     explicit LaunchedHost(std::chrono::milliseconds timeout) {
-        main_ = WaitForWindow([] { return FindTopLevel(HostClass); }, timeout);
+        main_ = WaitForWindow([] { return FindTopLevel(HostMainWindowClass); }, timeout);
         if (main_ == nullptr) return;
         DWORD id = 0;
         GetWindowThreadProcessId(main_, &id);
@@ -63,35 +59,6 @@ public:
 private:
     HWND main_ = nullptr;
     UniqueHandle process_;
-};
-
-// A stand-in main window of the host made by the test itself: while it exists the start-up
-// launches nothing.
-class StandInHostWindow {
-public:
-    StandInHostWindow() {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = HostClass;
-        RegisterClassExW(&wc);
-        window_ = CreateWindowExW(0, HostClass, L"stand-in", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
-    }
-    ~StandInHostWindow() { Destroy(); }
-    StandInHostWindow(const StandInHostWindow&) = delete;
-    StandInHostWindow& operator=(const StandInHostWindow&) = delete;
-
-    HWND Handle() const { return window_; }
-    void Destroy() {
-        if (window_ != nullptr) DestroyWindow(window_);
-        window_ = nullptr;
-        UnregisterClassW(HostClass, GetModuleHandleW(nullptr));
-    }
-
-private:
-    HWND window_ = nullptr;
 };
 
 class LaunchTest : public ::testing::Test {
@@ -162,7 +129,7 @@ TEST_F(LaunchTest, StartUpLaunchesTheRegisteredHostWhenNoHostWindowExists) {
 TEST_F(LaunchTest, ActStartsTheRegisteredHostThenBringsItsWindowBack) {
     const std::wstring host = CopyOfHost();
     Register(host, false);  // the tool must outlive the stand-in's window
-    StandInHostWindow standIn;
+    StandInHost standIn({0, 0, 200, 100}, WS_OVERLAPPEDWINDOW);
     ASSERT_NE(standIn.Handle(), nullptr);
     ASSERT_NE(tool_.Start(), nullptr);
     PumpFor(1s);
@@ -210,8 +177,9 @@ TEST_F(LaunchTest, AutomationWithoutAMainWindowStillStartsTheRegisteredHost) {
 // for a file name. It is reached as a user reaches it: Tab, Tab, Enter from the first activation.
 TEST_F(LaunchTest, WblockWithNoHostRunningStartsTheRegisteredHost) {
     const std::wstring host = CopyOfHost();
-    Register(host, false);      // the tool must outlive the stand-in's window
-    StandInHostWindow standIn;  // keeps the start-up launch from starting the host first
+    Register(host, false);  // the tool must outlive the stand-in's window
+    // The stand-in keeps the start-up launch from starting the host first.
+    StandInHost standIn({0, 0, 200, 100}, WS_OVERLAPPEDWINDOW);
     ASSERT_NE(standIn.Handle(), nullptr);
     ASSERT_NE(tool_.Start(), nullptr);
     ASSERT_TRUE(tool_.WaitForFocus(L" 登録"));
@@ -224,7 +192,7 @@ TEST_F(LaunchTest, WblockWithNoHostRunningStartsTheRegisteredHost) {
     const LaunchedHost launched(20s);
     ASSERT_NE(launched.MainWindow(), nullptr);
     EXPECT_TRUE(std::filesystem::equivalent(launched.Image(), host)) << launched.Image();
-    EXPECT_EQ(tool_.WaitForVisible(L"#32770", 1s), nullptr) << "no save dialog";
+    EXPECT_EQ(tool_.WaitForVisible(DialogClass, 1s), nullptr) << "no save dialog";
     EXPECT_EQ(tool_.WaitForToolBox(1s), nullptr);
     EXPECT_EQ(HostMainWindows().size(), 1u) << "one launch";
 }

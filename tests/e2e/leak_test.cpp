@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "harness/CommandDriver.h"
 #include "harness/HeldKeys.h"
+#include "harness/HostAndToolSession.h"
 #include "harness/ToolWatch.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
@@ -23,8 +23,6 @@
 
 namespace e2e {
 namespace {
-
-constexpr WORD F8 = 0x77;
 
 struct Resources {
     std::size_t handles = 0;
@@ -199,7 +197,7 @@ private:
         const auto mark = session_.Mark();
         ASSERT_TRUE(session_.TapAtHost(VK_SHIFT));
         ASSERT_TRUE(session_.WaitForLineSince(
-            mark, failing ? std::wstring(L"fail AcadState.IsQuiescent") : HostKeyLine(L"WM_KEYUP", F8), 3s));
+            mark, failing ? std::wstring(L"fail AcadState.IsQuiescent") : HostKeyLine(L"WM_KEYUP", VK_F8), 3s));
         if (failing) {
             ASSERT_TRUE(session_.Host().Send(L"pass AcadState.IsQuiescent"));
         }

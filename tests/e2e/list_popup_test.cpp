@@ -11,6 +11,7 @@
 #include "harness/HeldKeys.h"
 #include "harness/Input.h"
 #include "harness/RemoteWindows.h"
+#include "harness/SharedNames.h"
 #include "harness/SimHost.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
@@ -19,7 +20,6 @@
 
 namespace e2e {
 namespace {
-constexpr wchar_t PopupClass[] = L"TInputListForm";
 constexpr DWORD PopupStyle = WS_POPUP | WS_BORDER | WS_THICKFRAME;
 
 bool SameRect(const RECT& a, const RECT& b) {
@@ -75,7 +75,7 @@ protected:
         RECT r{};
         GetWindowRect(button, &r);
         Click(CenterOf(r));
-        const HWND popup = tool_->WaitForVisible(PopupClass);
+        const HWND popup = tool_->WaitForVisible(ListPopupClass);
         if (popup == nullptr) return nullptr;
         list_ = ChildOfClass(popup, L"ListBox");
         WaitUntil([&] { return list_ != nullptr && FocusOfThreadOf(popup) == list_; }, 5s);

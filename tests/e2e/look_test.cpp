@@ -13,11 +13,13 @@
 #include "app/Metrics.h"
 #include "app/ThemePalette.h"
 #include "app/ToolWindowLayout.h"
+#include "harness/ChildProcess.h"
 #include "harness/Input.h"
 #include "harness/Paths.h"
-#include "harness/Process.h"
 #include "harness/Screen.h"
+#include "harness/SharedNames.h"
 #include "harness/SimHostStart.h"
+#include "harness/StandInHost.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
 #include "harness/Wait.h"
@@ -31,7 +33,6 @@ namespace {
 using vosktel::app::ScaleForDpi;
 using vosktel::app::ThemePalette;
 
-constexpr wchar_t HostClass[] = L"BricscadMainWindow";
 constexpr int Resolutions[] = {96, 144};
 
 // Wine takes the system resolution from the prefix's LogPixels when a process starts. The tests
@@ -107,9 +108,12 @@ RECT Around(const std::vector<HWND>& windows) {
     return all;
 }
 
-HWND OpenMenuWindow() {
-    const HWND menu = FindTopLevel(L"#32768");
-    return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+// The tool started at the resolution, from the folder; nullptr when its window did not show.
+std::unique_ptr<ToolProcess> StartAt(int dpi, const TempFolder& folder) {
+    const ScopedLogPixels resolution(static_cast<DWORD>(dpi));
+    auto tool = std::make_unique<ToolProcess>(folder.Path());
+    if (tool->Start() == nullptr) return nullptr;
+    return tool;
 }
 
 std::wstring ShotName(const char* what, int dpi) {
@@ -127,24 +131,12 @@ protected:
 
     // With a host main window present the start-up launches nothing.
     void MakeHostWindow() {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = HostClass;
-        RegisterClassExW(&wc);
-        hostWindow_ = CreateWindowExW(0, HostClass, L"BricsCAD", WS_POPUP | WS_VISIBLE, 900, 700, 100, 100, nullptr,
-                                      nullptr, wc.hInstance, nullptr);
-        ASSERT_NE(hostWindow_, nullptr);
-    }
-
-    void TearDown() override {
-        if (hostWindow_ != nullptr) DestroyWindow(hostWindow_);
-        UnregisterClassW(HostClass, GetModuleHandleW(nullptr));
+        hostWindow_.emplace(RECT{900, 700, 1000, 800}, WS_POPUP | WS_VISIBLE);
+        ASSERT_NE(hostWindow_->Handle(), nullptr);
     }
 
     std::optional<ThemePalette> palette_;
-    HWND hostWindow_ = nullptr;
+    std::optional<StandInHost> hostWindow_;
 };
 
 TEST_F(LookTest, ToolWindowFollowsTheMetricsAndThePaletteAtEachResolution) {
@@ -152,12 +144,8 @@ TEST_F(LookTest, ToolWindowFollowsTheMetricsAndThePaletteAtEachResolution) {
     for (const int dpi : Resolutions) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         TempFolder folder;
-        std::unique_ptr<ToolProcess> tool;
-        {
-            ScopedLogPixels resolution(static_cast<DWORD>(dpi));
-            tool = std::make_unique<ToolProcess>(folder.Path());
-            ASSERT_NE(tool->Start(), nullptr);
-        }
+        const auto tool = StartAt(dpi, folder);
+        ASSERT_NE(tool, nullptr);
         const HWND window = tool->Window();
         RECT client{};
         GetClientRect(window, &client);
@@ -211,7 +199,7 @@ TEST_F(LookTest, DarkLookStaysWhenTheSystemColoursChange) {
     ASSERT_NE(tool.Start(), nullptr);
     const HWND window = tool.Window();
     ASSERT_TRUE(WaitUntil([&] { return ScreenPixel(ClientPoint(window, 6, 13, 96)) == RGB(0, 255, 0); }, 5s));
-    const HWND popup = FindTopLevel(L"TInputListForm");
+    const HWND popup = FindTopLevel(ListPopupClass);
     ASSERT_NE(popup, nullptr);
     for (const HWND target : {window, popup}) {
         DWORD_PTR result = 0;
@@ -277,12 +265,8 @@ TEST_F(LookTest, MessageBoxIsDarkAtEachResolution) {
     for (const int dpi : Resolutions) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         TempFolder folder;
-        std::unique_ptr<ToolProcess> tool;
-        {
-            ScopedLogPixels resolution(static_cast<DWORD>(dpi));
-            tool = std::make_unique<ToolProcess>(folder.Path());
-            ASSERT_NE(tool->Start(), nullptr);
-        }
+        const auto tool = StartAt(dpi, folder);
+        ASSERT_NE(tool, nullptr);
         // No host and nothing registered: "ACT" says so in the tool's message box.
         const HWND act = tool->Control(L"ACT");
         RECT r{};
@@ -311,12 +295,8 @@ TEST_F(LookTest, LampAndListPopupBesideTheHostAtEachResolution) {
     for (const int dpi : Resolutions) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
         TempFolder folder;
-        std::unique_ptr<ToolProcess> tool;
-        {
-            ScopedLogPixels resolution(static_cast<DWORD>(dpi));
-            tool = std::make_unique<ToolProcess>(folder.Path());
-            ASSERT_NE(tool->Start(), nullptr);
-        }
+        const auto tool = StartAt(dpi, folder);
+        ASSERT_NE(tool, nullptr);
         const POINT lamp = ClientPoint(tool->Window(), 6, 13, dpi);
         COLORREF first = 0;
         WaitUntil([&] { return (first = ScreenPixel(lamp)) != RGB(0, 0, 0); }, 5s);  // painted at all
@@ -336,12 +316,7 @@ TEST_F(LookTest, LampAndListPopupBesideTheHostAtEachResolution) {
         RECT r{};
         GetWindowRect(tool->Control(L"LIST"), &r);
         Click(CenterOf(r));
-        const HWND popup = WaitForWindow(
-            [] {
-                const HWND found = FindTopLevel(L"TInputListForm");
-                return found != nullptr && IsWindowVisible(found) ? found : nullptr;
-            },
-            5s);
+        const HWND popup = tool->WaitForVisible(ListPopupClass, 5s);
         ASSERT_NE(popup, nullptr);
         PumpFor(300ms);
         const RECT listArea = ClientRectOnScreen(popup);
@@ -410,31 +385,22 @@ TEST_F(LookTest, WithoutTheThemeTheErrorShowsAndTheToolRunsInTheStandardLook) {
     ChildProcess process(exe.wstring(), {});
     const DWORD id = process.Id();
     auto ofProcess = [id](const wchar_t* className) {
-        return [id, className] {
-            for (HWND w = FindWindowExW(nullptr, nullptr, className, nullptr); w != nullptr;
-                 w = FindWindowExW(nullptr, w, className, nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(w, &owner);
-                if (owner == id && IsWindowVisible(w)) return w;
-            }
-            return HWND{};
-        };
+        return [id, className] { return VisibleWindowOf(id, className); };
     };
-    const HWND box = WaitForWindow(ofProcess(L"#32770"), 20s);
+    const HWND box = WaitForWindow(ofProcess(DialogClass), 20s);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(ToolProcess::SystemBoxText(box), L"スタイル 'Windows10 Dark' が見つかりません");
     EXPECT_EQ(CaptionOf(box), L"Vosktel");
-    EXPECT_EQ(FindWindowExW(nullptr, nullptr, L"TVosktelFrom", nullptr), nullptr) << "the box comes first";
+    EXPECT_EQ(FindTopLevel(ToolWindowClass), nullptr) << "the box comes first";
     int buttons = 0;
     for (HWND child = FindWindowExW(box, nullptr, L"Button", nullptr); child != nullptr;
          child = FindWindowExW(box, child, L"Button", nullptr))
         ++buttons;
     EXPECT_EQ(buttons, 1) << "a single close button";
-    SetForegroundWindow(box);
-    WaitUntil([box] { return GetForegroundWindow() == box; }, 5s);
+    BringToFront(box);
     KeyTap(VK_RETURN);
 
-    const HWND window = WaitForWindow(ofProcess(L"TVosktelFrom"), 20s);
+    const HWND window = WaitForWindow(ofProcess(ToolWindowClass), 20s);
     ASSERT_NE(window, nullptr);
     SetCursorPos(0, 0);
     PumpFor(500ms);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ModalBoxDriver.h"
 #include "harness/Input.h"
+#include "harness/ModalBoxDriver.h"
 #include "platform/win32/DialogsAdapter.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ModalBoxDriver.h"
+#include "harness/ModalBoxDriver.h"
+#include "harness/SharedNames.h"
 #include "harness/TempFolder.h"
 #include "platform/win32/DialogsAdapter.h"
 
@@ -13,8 +14,8 @@ namespace {
 using namespace e2e::boxes;
 using vosktel::win32::DialogsAdapter;
 using Answer = std::optional<std::wstring>;
+using e2e::DialogClass;
 
-constexpr wchar_t DialogClass[] = L"#32770";
 // Control ids of the common file dialog (cmb1, cmb13, edt1 and chx1 of dlgs.h).
 constexpr int FileTypeList = 0x470;
 constexpr int FileNameCombo = 0x47c;

@@ -4,6 +4,7 @@
 
 #include "harness/ComApartment.h"
 #include "harness/Input.h"
+#include "harness/SharedNames.h"
 #include "harness/SimHost.h"
 #include "harness/TempFolder.h"
 #include "harness/WindowHelpers.h"
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(SimHostTest, CommandLineEditSitsWhereTheToolLooksForIt) {
-    const HWND commandLine = FindWindowExW(host_.MainWindow(), nullptr, nullptr, L"コマンドライン");
+    const HWND commandLine = FindWindowExW(host_.MainWindow(), nullptr, nullptr, CommandLineTitle);
     ASSERT_NE(commandLine, nullptr);
     HWND window = commandLine;
     for (int i = 0; i < 3; ++i) window = GetWindow(window, GW_CHILD);
@@ -28,7 +29,7 @@ TEST_F(SimHostTest, CommandLineEditSitsWhereTheToolLooksForIt) {
 
     EXPECT_EQ(window, host_.EditWindow());
     EXPECT_EQ(_wcsicmp(ClassNameOf(window).c_str(), L"Edit"), 0);
-    EXPECT_EQ(FindTopLevel(L"BricscadMainWindow"), host_.MainWindow());
+    EXPECT_EQ(FindTopLevel(HostMainWindowClass), host_.MainWindow());
 }
 
 TEST_F(SimHostTest, KeysReachingTheHostAreLogged) {
@@ -65,7 +66,7 @@ TEST_F(SimHostTest, AutomationOutlivesTheClosedMainWindow) {
     ComApartment apartment;
     ASSERT_TRUE(host_.Send(L"closemain"));
     EXPECT_FALSE(IsWindow(host_.MainWindow()));
-    EXPECT_EQ(FindTopLevel(L"BricscadMainWindow"), nullptr);
+    EXPECT_EQ(FindTopLevel(HostMainWindowClass), nullptr);
 
     vosktel::win32::ComAutomation automation;
     const auto app = automation.GetActiveDispatch(automation.ClassIdFromProgId(L"BricscadApp.AcadApplication"));

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "harness/Paths.h"
+#include "harness/SharedNames.h"
 #include "harness/TempFolder.h"
 #include "harness/Wait.h"
+#include "harness/WindowHelpers.h"
 #include "platform/win32/Failure.h"
 #include "platform/win32/Unique.h"
 
@@ -20,16 +22,11 @@ namespace {
 using vosktel::win32::ThrowLastError;
 using vosktel::win32::UniqueHandle;
 
-constexpr wchar_t ToolClass[] = L"TVosktelFrom";
 constexpr int Copies = 4;
 constexpr int Rounds = 3;
 
 std::vector<HWND> ToolWindows() {
-    std::vector<HWND> found;
-    for (HWND w = FindWindowExW(nullptr, nullptr, ToolClass, nullptr); w != nullptr;
-         w = FindWindowExW(nullptr, w, ToolClass, nullptr))
-        found.push_back(w);
-    return found;
+    return TopLevelWindowsOfClass(ToolWindowClass);
 }
 
 // Several copies of one exe, made suspended and then let go one right after the other, in one

@@ -3,61 +3,29 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "harness/ChildProcess.h"
 #include "harness/Input.h"
-#include "harness/Paths.h"
-#include "harness/Process.h"
+#include "harness/PlainWindow.h"
+#include "harness/RemoteWindows.h"
+#include "harness/Screen.h"
+#include "harness/SharedNames.h"
+#include "harness/StandInHost.h"
 #include "harness/TempFolder.h"
+#include "harness/ToolProcess.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
 
 namespace e2e {
 namespace {
 
-constexpr wchar_t ToolClass[] = L"TVosktelFrom";
-constexpr wchar_t HostClass[] = L"BricscadMainWindow";
-
-std::vector<HWND> WindowsOfClass(const wchar_t* className) {
-    std::vector<HWND> found;
-    for (HWND w = FindWindowExW(nullptr, nullptr, className, nullptr); w != nullptr;
-         w = FindWindowExW(nullptr, w, className, nullptr))
-        found.push_back(w);
-    return found;
-}
-
-HWND ChildWithCaption(HWND parent, const std::wstring& caption) {
-    struct Search {
-        const std::wstring& caption;
-        HWND found;
-    } search{caption, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM context) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(context);
-            if (CaptionOf(child) != s.caption) return TRUE;
-            s.found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 std::wstring FocusedCaption(HWND window) {
-    const HWND focus = FocusOf(window);
+    const HWND focus = FocusOfThreadOf(window);
     return focus ? CaptionOf(focus) : L"(none)";
 }
-
-bool IsChecked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 SIZE ClientSize(HWND window) {
     RECT r{};
@@ -68,87 +36,40 @@ SIZE ClientSize(HWND window) {
 // A copy of the program in the test's own folder, so that its settings file is the test's own.
 class ToolWindowTest : public ::testing::Test {
 protected:
-    std::wstring Exe() {
-        const auto exe = folder_ / L"Vosktel.exe";
-        if (!std::filesystem::exists(exe)) std::filesystem::copy_file(VosktelExePath(), exe);
-        return exe.wstring();
-    }
-
     // With a host main window present the start-up launches nothing, so no message box interferes.
     // These tests need only the window, which this process makes itself.
     void StartHost() {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = HostClass;
-        RegisterClassExW(&wc);
-        hostWindow_ = CreateWindowExW(0, HostClass, L"BricsCAD", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 300, 200,
-                                      nullptr, nullptr, wc.hInstance, nullptr);
-        ASSERT_NE(hostWindow_, nullptr);
-    }
-
-    HWND StartTool() {
-        tool_ = std::make_unique<ChildProcess>(Exe(), std::vector<std::wstring>{});
-        const DWORD id = tool_->Id();
-        window_ = WaitForWindow(
-            [id] {
-                for (HWND w : WindowsOfClass(ToolClass)) {
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(w, &owner);
-                    if (owner == id && IsWindowVisible(w)) return w;
-                }
-                return HWND{};
-            },
-            20s);
-        return window_;
-    }
-
-    void TearDown() override {
-        if (tool_ && tool_->IsRunning()) {
-            PostMessageW(window_, WM_CLOSE, 0, 0);
-            if (!tool_->WaitForExit(10s)) tool_->Kill();
-        }
-        if (hostWindow_ != nullptr) DestroyWindow(hostWindow_);
-        UnregisterClassW(HostClass, GetModuleHandleW(nullptr));
+        host_.emplace();
+        ASSERT_NE(host_->Handle(), nullptr);
     }
 
     TempFolder folder_;
-    HWND hostWindow_ = nullptr;
-    std::unique_ptr<ChildProcess> tool_;
-    HWND window_ = nullptr;
+    std::optional<StandInHost> host_;
+    ToolProcess tool_{folder_.Path()};
 };
 
 TEST_F(ToolWindowTest, SecondCopyEndsAtOnceWithoutWindow) {
     StartHost();
-    ASSERT_NE(StartTool(), nullptr);
-    ChildProcess second(Exe(), {});
+    ASSERT_NE(tool_.Start(), nullptr);
+    ChildProcess second(tool_.ExePath().wstring(), {});
     EXPECT_EQ(second.WaitForExit(20s), std::optional<DWORD>(0));
-    EXPECT_EQ(WindowsOfClass(ToolClass).size(), 1u);
-    EXPECT_TRUE(tool_->IsRunning());
+    EXPECT_EQ(TopLevelWindowsOfClass(ToolWindowClass).size(), 1u);
+    EXPECT_TRUE(tool_.IsRunning());
 }
 
 TEST_F(ToolWindowTest, StrayWindowOfTheClassKeepsTheToolFromStarting) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = ToolClass;
-    RegisterClassExW(&wc);
-    const HWND stray = CreateWindowExW(0, ToolClass, L"stray", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                       wc.hInstance, nullptr);
+    const PlainWindow strayWindow(ToolWindowClass, {0, 0, 10, 10}, WS_OVERLAPPED);
+    const HWND stray = strayWindow.Handle();
     ASSERT_NE(stray, nullptr);
 
-    ChildProcess tool(Exe(), {});
+    ChildProcess tool(tool_.ExePath().wstring(), {});
     EXPECT_EQ(tool.WaitForExit(20s), std::optional<DWORD>(0));
-    EXPECT_EQ(WindowsOfClass(ToolClass), std::vector<HWND>{stray});
-    DestroyWindow(stray);
-    UnregisterClassW(ToolClass, wc.hInstance);
+    EXPECT_EQ(TopLevelWindowsOfClass(ToolWindowClass), std::vector<HWND>{stray});
 }
 
 TEST_F(ToolWindowTest, WindowHasItsFrameCaptionAndSize) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(CaptionOf(window), L"■Vosktel 1.42");
     const SIZE client = ClientSize(window);
@@ -164,7 +85,7 @@ TEST_F(ToolWindowTest, WindowHasItsFrameCaptionAndSize) {
 
 TEST_F(ToolWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
     struct Row {
         const wchar_t* caption;
@@ -177,7 +98,7 @@ TEST_F(ToolWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(&row - rows));
-        const HWND control = ChildWithCaption(window, row.caption);
+        const HWND control = tool_.Control(row.caption);
         ASSERT_NE(control, nullptr);
         RECT r{};
         GetWindowRect(control, &r);
@@ -189,9 +110,9 @@ TEST_F(ToolWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
 
 TEST_F(ToolWindowTest, CandidateListPopupIsCreatedHiddenAndOwnedByTheToolWindow) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
-    const HWND popup = FindTopLevel(L"TInputListForm");
+    const HWND popup = FindTopLevel(ListPopupClass);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(IsWindowVisible(popup));
     EXPECT_EQ(CaptionOf(popup), L"入力候補");
@@ -204,17 +125,12 @@ TEST_F(ToolWindowTest, CandidateListPopupIsCreatedHiddenAndOwnedByTheToolWindow)
     EXPECT_EQ(client.cy, 295);
 }
 
-HWND OpenMenuWindow() {
-    const HWND menu = FindTopLevel(L"#32768");
-    return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
-}
-
 TEST_F(ToolWindowTest, RightClickAnywhereInTheClientAreaOpensThePopupMenu) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
-    const HWND shift = ChildWithCaption(window, L"Shift");
-    const HWND act = ChildWithCaption(window, L"ACT");
+    const HWND shift = tool_.Control(L"Shift");
+    const HWND act = tool_.Control(L"ACT");
     ASSERT_TRUE(shift && act);
     struct Row {
         const char* name;
@@ -242,12 +158,12 @@ TEST_F(ToolWindowTest, RightClickAnywhereInTheClientAreaOpensThePopupMenu) {
         KeyTap(VK_ESCAPE);
         EXPECT_TRUE(WaitUntil([] { return OpenMenuWindow() == nullptr; }, 5s));
     }
-    EXPECT_TRUE(IsChecked(shift)) << "a right-click does not turn a switch over";
+    EXPECT_TRUE(tool_.IsChecked(L"Shift")) << "a right-click does not turn a switch over";
 }
 
 TEST_F(ToolWindowTest, TabAndArrowsCycleThroughTheControlsFromButton1) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }, 5s));
     ASSERT_TRUE(WaitUntil([&] { return FocusedCaption(window) == L" 登録"; }, 5s)) << "first focus";
@@ -279,21 +195,21 @@ TEST_F(ToolWindowTest, TabAndArrowsCycleThroughTheControlsFromButton1) {
 
 TEST_F(ToolWindowTest, ClickAndSpaceTurnASwitchOver) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
-    const HWND shift = ChildWithCaption(window, L"Shift");
+    const HWND shift = tool_.Control(L"Shift");
     ASSERT_NE(shift, nullptr);
-    ASSERT_TRUE(IsChecked(shift));
+    ASSERT_TRUE(tool_.IsChecked(L"Shift"));
     RECT r{};
     GetWindowRect(shift, &r);
     Click(CenterOf(r));
-    EXPECT_TRUE(WaitUntil([&] { return !IsChecked(shift); }, 3s));
+    EXPECT_TRUE(WaitUntil([&] { return !tool_.IsChecked(L"Shift"); }, 3s));
 
     // The host took the foreground (the switch's handler); bring the tool back and use Space.
     SetForegroundWindow(window);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window && FocusOf(window) == shift; }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window && FocusOfThreadOf(window) == shift; }, 5s));
     KeyTap(VK_SPACE);
-    EXPECT_TRUE(WaitUntil([&] { return IsChecked(shift); }, 3s));
+    EXPECT_TRUE(WaitUntil([&] { return tool_.IsChecked(L"Shift"); }, 3s));
 }
 
 TEST_F(ToolWindowTest, CloseCommandsEndTheProgramWithCodeZero) {
@@ -305,8 +221,7 @@ TEST_F(ToolWindowTest, CloseCommandsEndTheProgramWithCodeZero) {
         {"close box / window menu", [](HWND w) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
         {"Alt+F4",
          [](HWND w) {
-             SetForegroundWindow(w);
-             WaitUntil([w] { return GetForegroundWindow() == w; }, 5s);
+             BringToFront(w);
              KeyDown(VK_MENU);
              KeyTap(VK_F4);
              KeyUp(VK_MENU);
@@ -319,41 +234,26 @@ TEST_F(ToolWindowTest, CloseCommandsEndTheProgramWithCodeZero) {
     StartHost();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const HWND window = StartTool();
+        const HWND window = tool_.Start();
         ASSERT_NE(window, nullptr);
         row.close(window);
-        EXPECT_EQ(tool_->WaitForExit(10s), std::optional<DWORD>(0));
-        EXPECT_TRUE(WindowsOfClass(ToolClass).empty());
-        EXPECT_EQ(FindTopLevel(L"TInputListForm"), nullptr);
-        tool_.reset();
+        EXPECT_EQ(tool_.WaitForExit(10s), std::optional<DWORD>(0));
+        EXPECT_TRUE(TopLevelWindowsOfClass(ToolWindowClass).empty());
+        EXPECT_EQ(FindTopLevel(ListPopupClass), nullptr);
     }
-}
-
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
-
-COLORREF ScreenPixel(POINT at) {
-    const HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
 }
 
 // Needs the poll cycle and the settings file of the tool's logic.
 TEST_F(ToolWindowTest, LampTurnsLimeWithTheHostAndTheToolClosesWhenTheHostGoes) {
     StartHost();
-    const HWND window = StartTool();
+    const HWND window = tool_.Start();
     ASSERT_NE(window, nullptr);
     const RECT client = ClientRectOnScreen(window);
     const POINT lamp{client.left + 6, client.top + 13};
     EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(lamp) == RGB(0, 255, 0); }, 5s)) << std::hex << ScreenPixel(lamp);
 
-    DestroyWindow(hostWindow_);
-    hostWindow_ = nullptr;
-    EXPECT_EQ(tool_->WaitForExit(10s), std::optional<DWORD>(0)) << "the OFF switch is on: the tool closes itself";
+    host_->Destroy();
+    EXPECT_EQ(tool_.WaitForExit(10s), std::optional<DWORD>(0)) << "the OFF switch is on: the tool closes itself";
     EXPECT_TRUE(std::filesystem::exists(folder_ / L"Vosktel,ini")) << "closing writes the settings file";
 }
 

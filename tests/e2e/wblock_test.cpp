@@ -12,6 +12,7 @@
 
 #include "harness/Input.h"
 #include "harness/RemoteWindows.h"
+#include "harness/SharedNames.h"
 #include "harness/SimHost.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
@@ -20,7 +21,6 @@
 
 namespace e2e {
 namespace {
-constexpr wchar_t DialogClass[] = L"#32770";
 constexpr wchar_t BoxClass[] = L"TVosktelModalBox";
 constexpr wchar_t Question[] = L"すでに存在します．上書きしますか？";
 

@@ -1,5 +1,6 @@
 #include "harness/SimHost.h"
 
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -128,6 +129,24 @@ std::optional<std::wstring> SimHost::WaitForLog(std::wstring_view text, std::chr
         },
         timeout, 50ms);
     return found;
+}
+
+std::wstring HostKeyLine(const wchar_t* message, WORD key) {
+    wchar_t text[48];
+    std::swprintf(text, 48, L"key %ls vk=0x%02x", message, static_cast<unsigned>(key));
+    return text;
+}
+
+long long LogTime(const std::wstring& line) {
+    const auto at = line.rfind(L" t=");
+    return at == std::wstring::npos ? -1 : std::wcstoll(line.c_str() + at + 3, nullptr, 10);
+}
+
+long long MillisecondsNow() {
+    LARGE_INTEGER now{}, frequency{};
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return now.QuadPart / (frequency.QuadPart / 1000);
 }
 
 }  // namespace e2e

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harness/Process.h"
+#include "harness/ChildProcess.h"
 #include "harness/Wait.h"
 
 namespace e2e {
@@ -71,5 +71,13 @@ private:
     HWND edit_ = nullptr;
     HWND control_ = nullptr;
 };
+
+// The host's log line for a key message, e.g. "key WM_KEYUP vk=0x77".
+std::wstring HostKeyLine(const wchar_t* message, WORD key);
+
+// The "t=" field of a host log line (milliseconds of the performance counter), or -1.
+long long LogTime(const std::wstring& line);
+// The same clock in this process.
+long long MillisecondsNow();
 
 }  // namespace e2e

@@ -9,6 +9,7 @@
 #include "harness/Input.h"
 #include "harness/Paths.h"
 #include "harness/RemoteWindows.h"
+#include "harness/SharedNames.h"
 #include "harness/Text.h"
 #include "harness/WindowHelpers.h"
 #include "platform/win32/ModalBox.h"
@@ -16,8 +17,6 @@
 namespace e2e {
 
 namespace {
-constexpr wchar_t ToolClass[] = L"TVosktelFrom";
-constexpr wchar_t SystemBoxClass[] = L"#32770";
 constexpr int SystemBoxTextId = 0xFFFF;  // the message's static control in a MessageBoxW
 constexpr wchar_t Separator[] = L"---------------------------\r\n";
 
@@ -97,7 +96,7 @@ std::filesystem::path ToolProcess::SettingsPath() const { return exe_.parent_pat
 
 HWND ToolProcess::Start(std::chrono::milliseconds timeout) {
     process_ = std::make_unique<ChildProcess>(exe_.wstring(), std::vector<std::wstring>{});
-    window_ = WaitForVisible(ToolClass, timeout);
+    window_ = WaitForVisible(ToolWindowClass, timeout);
     return window_;
 }
 
@@ -117,10 +116,7 @@ std::optional<DWORD> ToolProcess::WaitForExit(std::chrono::milliseconds timeout)
 }
 
 HWND ToolProcess::FindVisible(std::wstring_view className) const {
-    if (!process_) return nullptr;
-    for (HWND window : TopLevelWindowsOf(process_->Id()))
-        if (ClassNameOf(window) == className && IsWindowVisible(window)) return window;
-    return nullptr;
+    return process_ ? VisibleWindowOf(process_->Id(), className) : nullptr;
 }
 
 HWND ToolProcess::WaitForVisible(std::wstring_view className, std::chrono::milliseconds timeout) const {
@@ -161,8 +157,7 @@ HWND ToolProcess::WaitForToolBox(std::chrono::milliseconds timeout) const {
 
 std::optional<ToolBoxContent> ToolProcess::ReadToolBox(HWND box) {
     ClearClipboard();
-    SetForegroundWindow(box);
-    if (!WaitUntil([box] { return GetForegroundWindow() == box; }, 5s)) {
+    if (!BringToFront(box)) {
         std::fprintf(stderr, "ReadToolBox: the box %p is not in front, %p is\n", static_cast<void*>(box),
                      static_cast<void*>(GetForegroundWindow()));
         return std::nullopt;
@@ -186,8 +181,7 @@ std::optional<ToolBoxContent> ToolProcess::ReadToolBox(HWND box) {
 }
 
 bool ToolProcess::PressEnterIn(HWND box) {
-    SetForegroundWindow(box);
-    WaitUntil([box] { return GetForegroundWindow() == box; }, 5s);
+    BringToFront(box);
     KeyTap(VK_RETURN);
     return WaitUntil([box] { return !IsWindow(box); }, 5s);
 }
@@ -210,7 +204,7 @@ std::optional<ErrorReportView> ToolProcess::ReadErrorReport(HWND box) {
 }
 
 HWND ToolProcess::WaitForSystemBox(std::chrono::milliseconds timeout) const {
-    return WaitForVisible(SystemBoxClass, timeout);
+    return WaitForVisible(DialogClass, timeout);
 }
 
 std::wstring ToolProcess::SystemBoxText(HWND box) {

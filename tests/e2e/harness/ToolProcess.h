@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harness/Process.h"
+#include "harness/ChildProcess.h"
 #include "harness/Wait.h"
 
 namespace e2e {

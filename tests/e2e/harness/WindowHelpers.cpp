@@ -1,5 +1,6 @@
 #include "harness/WindowHelpers.h"
 
+#include "harness/SharedNames.h"
 #include "harness/Wait.h"
 
 namespace e2e {
@@ -24,6 +25,26 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::vector<HWND> TopLevelWindowsOfClass(std::wstring_view className) {
+    const std::wstring name(className);
+    std::vector<HWND> found;
+    for (HWND window = FindWindowExW(nullptr, nullptr, name.c_str(), nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, name.c_str(), nullptr))
+        found.push_back(window);
+    return found;
+}
+
+HWND VisibleWindowOf(DWORD processId, std::wstring_view className) {
+    for (HWND window : TopLevelWindowsOf(processId))
+        if (ClassNameOf(window) == className && IsWindowVisible(window)) return window;
+    return nullptr;
+}
+
+HWND OpenMenuWindow() {
+    const HWND menu = FindTopLevel(MenuClass);
+    return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
 }
 
 HWND WaitForWindow(const std::function<HWND()>& find, std::chrono::milliseconds timeout) {
@@ -56,6 +77,11 @@ RECT ClientRectOnScreen(HWND window) {
 }
 
 POINT CenterOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+bool BringToFront(HWND window) {
+    SetForegroundWindow(window);
+    return WaitUntil([window] { return GetForegroundWindow() == window; }, 5s);
+}
 
 HWND TopLevelWindowAt(POINT screen) {
     const HWND window = WindowFromPoint(screen);

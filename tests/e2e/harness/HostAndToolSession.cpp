@@ -1,6 +1,5 @@
-#include "harness/CommandDriver.h"
+#include "harness/HostAndToolSession.h"
 
-#include <cwchar>
 #include <stdexcept>
 
 #include "harness/HeldKeys.h"
@@ -12,16 +11,6 @@
 #include "platform/win32/ModalBox.h"
 
 namespace e2e {
-
-namespace {
-constexpr wchar_t PopupClass[] = L"TInputListForm";
-constexpr wchar_t DialogClass[] = L"#32770";
-
-bool BringToFront(HWND window) {
-    SetForegroundWindow(window);
-    return WaitUntil([window] { return GetForegroundWindow() == window; }, 5s);
-}
-}  // namespace
 
 HostAndToolSession::HostAndToolSession(const ConfigFor& config, const std::vector<std::wstring>& settings)
     : tool_(folder_.Path()) {
@@ -52,20 +41,19 @@ bool HostAndToolSession::WaitForLineSince(std::size_t mark, std::wstring_view pr
     return WaitUntil([&] { return CountSince(mark, prefix) > 0; }, timeout, 50ms);
 }
 
+bool HostAndToolSession::AwaitKey(std::size_t mark, WORD key) const {
+    const bool arrived = WaitForLineSince(mark, HostKeyLine(L"WM_KEYUP", key), 3s);
+    PumpFor(1s);
+    return arrived;
+}
+
 bool HostAndToolSession::Press(std::wstring_view caption) const {
     const HWND button = tool_.Control(caption);
     return button != nullptr && PostMessageW(button, BM_CLICK, 0, 0);
 }
 
 HWND HostAndToolSession::WaitForVisible(std::wstring_view className, std::chrono::milliseconds timeout) const {
-    const DWORD process = tool_.ProcessId();
-    return WaitForWindow(
-        [&]() -> HWND {
-            for (HWND window : TopLevelWindowsOf(process))
-                if (IsWindowVisible(window) && ClassNameOf(window) == className) return window;
-            return nullptr;
-        },
-        timeout);
+    return tool_.WaitForVisible(className, timeout);
 }
 
 std::vector<HWND> HostAndToolSession::Boxes() const {
@@ -80,7 +68,7 @@ std::vector<HWND> HostAndToolSession::Boxes() const {
 
 HWND HostAndToolSession::OpenList(std::chrono::milliseconds timeout) const {
     if (!Press(ListCaption)) return nullptr;
-    const HWND popup = WaitForVisible(PopupClass, timeout);
+    const HWND popup = WaitForVisible(ListPopupClass, timeout);
     if (popup == nullptr) return nullptr;
     const HWND list = ChildOfClass(popup, L"ListBox");
     WaitUntil([&] { return list != nullptr && FocusOfThreadOf(popup) == list; }, 5s);
@@ -116,31 +104,13 @@ bool HostAndToolSession::WaitUntilCommandEnds(std::chrono::milliseconds timeout)
     return WaitUntil(
         [&] {
             return IsWindowEnabled(tool_.Window()) && Boxes().empty() &&
-                   WaitForVisible(PopupClass, std::chrono::milliseconds(0)) == nullptr;
+                   WaitForVisible(ListPopupClass, std::chrono::milliseconds(0)) == nullptr;
         },
         timeout, 50ms);
 }
 
 bool HostAndToolSession::LampIs(COLORREF colour, std::chrono::milliseconds timeout) const {
     return WaitUntil([&] { return LampOnScreen(tool_.Window()) == colour; }, timeout);
-}
-
-std::wstring HostKeyLine(const wchar_t* message, WORD key) {
-    wchar_t text[48];
-    std::swprintf(text, 48, L"key %ls vk=0x%02x", message, static_cast<unsigned>(key));
-    return text;
-}
-
-long long LogTime(const std::wstring& line) {
-    const auto at = line.rfind(L" t=");
-    return at == std::wstring::npos ? -1 : std::wcstoll(line.c_str() + at + 3, nullptr, 10);
-}
-
-long long MillisecondsNow() {
-    LARGE_INTEGER now{}, frequency{};
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return now.QuadPart / (frequency.QuadPart / 1000);
 }
 
 }  // namespace e2e

@@ -1,4 +1,4 @@
-#include "harness/Process.h"
+#include "harness/ChildProcess.h"
 
 #include "harness/Wait.h"
 #include "platform/win32/Failure.h"

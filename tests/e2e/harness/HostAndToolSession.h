@@ -10,16 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/SharedNames.h"
 #include "harness/SimHost.h"
 #include "harness/TempFolder.h"
 #include "harness/ToolProcess.h"
 #include "harness/Wait.h"
 
 namespace e2e {
-
-inline constexpr wchar_t RegisterCaption[] = L" 登録";
-inline constexpr wchar_t WblockCaption[] = L"WBLOCK";
-inline constexpr wchar_t ListCaption[] = L"LIST";
 
 // The simulated host and the real tool beside it, placed where the lamp shows, with the tool's
 // commands started as a click starts them and their boxes, dialogs and popup answered.
@@ -44,6 +41,10 @@ public:
     std::size_t Mark() const;
     std::size_t CountSince(std::size_t mark, std::wstring_view prefix) const;
     bool WaitForLineSince(std::size_t mark, std::wstring_view prefix, std::chrono::milliseconds timeout = 5s) const;
+    // A tap is acted on at the first sample after the release, and the key sent then needs the
+    // host's message loop. Waits for the key's release at the host, then a second more, in which
+    // a second press would show; true when the release came.
+    bool AwaitKey(std::size_t mark, WORD key) const;
 
     // BM_CLICK to the tool window's button with this caption, as a mouse click gives it.
     bool Press(std::wstring_view caption) const;
@@ -72,13 +73,5 @@ private:
     std::unique_ptr<SimHost> host_;
     ToolProcess tool_;
 };
-
-// The host's key line for a key message, e.g. "key WM_KEYUP vk=0x77".
-std::wstring HostKeyLine(const wchar_t* message, WORD key);
-
-// The "t=" field of a host log line (milliseconds of the performance counter), or -1.
-long long LogTime(const std::wstring& line);
-// The same clock in this process.
-long long MillisecondsNow();
 
 }  // namespace e2e
