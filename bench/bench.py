@@ -18,6 +18,7 @@ import time
 IDLE_SECONDS = 20
 SETTLE_SECONDS = 3
 STARTUP_RUNS = 11
+STARTUP_LIMIT = 1.2
 TAPS = 25
 PERIOD_MS = 200
 
@@ -26,6 +27,104 @@ SYSTEM_DLLS = {
     "shell32.dll", "shlwapi.dll", "comdlg32.dll", "comctl32.dll", "uxtheme.dll", "dwmapi.dll", "psapi.dll",
     "msvcrt.dll", "ntdll.dll", "version.dll", "rpcrt4.dll", "combase.dll", "shcore.dll",
 }
+
+
+PHASE_RUNS = 7
+PHASE_CHANNELS = "+timestamp,+pid,+loaddll,+ole,+profile,+win,warn+seh"
+TRACE_LINE = re.compile(r"^(\d+\.\d+):([0-9a-f]{4}):[0-9a-f]{4}:(\w+):(\w+):(.*)$")
+MARK = re.compile(r'"bench-mark (start|visible|timeout) (\S+) pid=([0-9a-f]+)')
+
+# Each program's steps, in the order it takes them: the phase's name and the trace line that
+# ends it. "{window}" stands for the handle of the program's main window, known once it is made.
+PHASES = {
+    "Vosktel.exe": [
+        ("process created", r"loaddll:build_module Loaded L\".*Vosktel\.exe\""),
+        ("imported DLLs mapped", "IMPORTS"),
+        ("DLLs initialised (to wWinMain)", r"ole:OleInitialize \("),
+        ("OLE initialised", r"ole:OleInitialize \(\) - Initializing"),
+        ("theme applied", r'win:WIN_CreateWindowEx .* L"TVosktelFrom"'),
+        ("tool window and controls", r"profile:GetPrivateProfileStringW L"),
+        ("settings pass, start-up launch", r'win:WIN_CreateWindowEx .* L"TInputListForm"'),
+        ("hidden popup created", r"win:NtUserSetWindowPos hwnd {window}, after 0xffffffffffffffff"),
+        ("shown", r"win:show_window hwnd={window}, cmd="),
+    ],
+    "reference.exe": [
+        ("process created", r"loaddll:build_module Loaded L\".*reference\.exe\""),
+        ("imported DLLs mapped", "IMPORTS"),
+        ("DLLs initialised (to wWinMain)", r'win:WIN_CreateWindowEx .* L"TVosktelReference"'),
+        ("tool window and controls", r"win:show_window hwnd={window}, cmd="),
+    ],
+}
+
+
+def split_phases(lines):
+    """{program: {phase: median ms}}, the phase "seen visible" last (from the showing to the
+    driver's poll finding the window), "total" the sum."""
+    by_pid, starts, runs = {}, [], []
+    for line in lines:
+        m = TRACE_LINE.match(line)
+        if not m:
+            continue
+        time_s, pid, rest = float(m.group(1)), m.group(2), m.group(4) + ":" + m.group(5)
+        mark = MARK.search(line)
+        if mark and "OutputDebugString" in line:
+            if mark.group(1) == "start":
+                starts.append((mark.group(2), time_s))
+            elif starts and starts[-1][0] == mark.group(2):
+                runs.append((mark.group(2), mark.group(3), starts[-1][1], time_s, mark.group(1) == "visible"))
+            continue
+        by_pid.setdefault(pid, []).append((time_s, m.group(3), rest))
+    figures = {}
+    for name, pid, start, visible, seen in runs:
+        steps = PHASES.get(name)
+        trace = by_pid.get(pid, [])
+        if not steps or not trace or not seen:
+            continue
+        marks, window, at = [], None, 0
+        for phase, pattern in steps:
+            if pattern == "IMPORTS":
+                while at + 1 < len(trace) and trace[at + 1][2].startswith("loaddll:"):
+                    at += 1
+                marks.append((phase, trace[at][0]))
+                continue
+            regex = re.compile(pattern.replace("{window}", window or "NONE"))
+            while at < len(trace) and not regex.search(trace[at][2]):
+                at += 1
+            if at == len(trace):
+                break
+            marks.append((phase, trace[at][0]))
+            if window is None and "WIN_CreateWindowEx" in pattern:
+                following = (re.search(r"NtUserCreateWindowEx hwnd (0x[0-9a-f]+) ", t[2]) for t in trace[at:])
+                window = next((f.group(1) for f in following if f), None)
+        if len(marks) != len(steps):
+            continue
+        durations, previous = {}, start
+        for phase, time_s in marks:
+            durations[phase] = (time_s - previous) * 1000
+            previous = time_s
+        durations["seen visible by the driver"] = (visible - previous) * 1000
+        durations["total"] = (visible - start) * 1000
+        figures.setdefault(name, []).append(durations)
+    return {name: {phase: statistics.median(run[phase] for run in runs_of) for phase in runs_of[0]}
+            for name, runs_of in figures.items()}
+
+
+def phase_table(phases):
+    if not phases:
+        return ["", "Start-up by phase: no complete trace (see build/bench-run/startup-trace.txt)."]
+    tool, reference = phases.get("Vosktel.exe", {}), phases.get("reference.exe", {})
+    names = [phase for phase, _ in PHASES["Vosktel.exe"]] + ["seen visible by the driver", "total"]
+
+    def cell(figures, phase):
+        return f"{figures[phase]:.1f}" if phase in figures else "–"
+
+    lines = ["", f"Start-up by phase (ms, median of {PHASE_RUNS} traced starts each, from CreateProcess; Wine's "
+             f"`{PHASE_CHANNELS}` channels, so every phase is a little slower than untraced). A phase ends at "
+             "the trace line of the step named; the reference has no OLE, theme, settings or popup, and its "
+             "window and controls follow its first `CreateWindowExW`:", "",
+             "| Phase | Vosktel.exe | reference |", "|---|---|---|"]
+    lines += [f"| {phase} | {cell(tool, phase)} | {cell(reference, phase)} |" for phase in names]
+    return lines
 
 
 def win_path(path):
@@ -71,6 +170,25 @@ class Bench:
             if m:
                 figures[m.group(1)] = (float(m.group(2)), int(m.group(3)))
         return figures
+
+    # -- start-up by phase ------------------------------------------------------------------------
+    def phases(self):
+        """Runs the start-ups once more under Wine's trace channels and splits each into phases.
+
+        The channels mark what both programs do anyway (a DLL loaded, OLE initialised, a window
+        created or shown, a setting read); the driver's debug strings frame each start. The trace
+        slows every step a little, so the phases are for finding where the time goes, and the
+        timed figure above comes from the untraced runs.
+        """
+        env = dict(os.environ, WINEDEBUG=PHASE_CHANNELS)
+        process = subprocess.Popen(["wine", self.driver, "phases", str(PHASE_RUNS), win_path(self.reference),
+                                    "TVosktelReference", win_path(self.tool), "TVosktelFrom"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                   text=True, errors="replace", env=env)
+        out, _ = process.communicate(timeout=900)
+        with open(os.path.join(self.work, "startup-trace.txt"), "w") as f:
+            f.write(out)
+        return split_phases(out.splitlines())
 
     # -- idle -------------------------------------------------------------------------------------
     @staticmethod
@@ -151,6 +269,7 @@ class Bench:
     # -- report -----------------------------------------------------------------------------------
     def run(self):
         startup = self.startup()
+        phases = self.phases()
         idle = self.idle()
         taps, missed = self.latency()
         size, dlls, reference_size, plain_size = self.exe_facts()
@@ -161,18 +280,18 @@ class Bench:
         def ratio(value, reference_value):
             return value / reference_value if reference_value else float("inf")
 
-        def ratio_row(what, figures, unit, fmt="{:.2f}"):
+        def ratio_row(what, figures, unit, fmt="{:.2f}", limit=1.3):
             tool, reference, plain = (figures[name] for name in ("Vosktel.exe", "reference.exe", "reference_plain.exe"))
             judged = ratio(tool, reference)
             rows.append((what, *(fmt.format(value) + " " + unit for value in (tool, reference, plain)),
-                         f"≤ 1.3 × reference ({judged:.2f} ×; {ratio(tool, plain):.2f} × plain)",
-                         "pass" if judged <= 1.3 else "MISSED"))
+                         f"≤ {limit} × reference ({judged:.2f} ×; {ratio(tool, plain):.2f} × plain)",
+                         "pass" if judged <= limit else "MISSED"))
 
         def idle_figures(key):
             return {name: figures[key] for name, figures in idle.items() if name != "host_in_front"}
 
         ratio_row("start-up to a visible window (median of %d)" % STARTUP_RUNS,
-                  {name: figures[0] for name, figures in startup.items()}, "ms", "{:.0f}")
+                  {name: figures[0] for name, figures in startup.items()}, "ms", "{:.0f}", STARTUP_LIMIT)
         ratio_row("idle CPU over %d s" % IDLE_SECONDS, idle_figures("cpu_ms_per_s"), "ms/s")
         ratio_row("idle wake-ups (voluntary switches)", idle_figures("wakeups_per_s"), "/s", "{:.1f}")
         ratio_row("private memory (RssAnon)", idle_figures("rss_anon_kib"), "KiB", "{:.0f}")
@@ -202,6 +321,7 @@ class Bench:
             lines += ["", "Tap-to-key latency per tap (ms, from the injected Shift release to the F8 press "
                       "logged by the host): " + ", ".join(f"{t:.0f}" for t in taps)
                       + f"; min {min(taps):.0f}, max {max(taps):.0f}, missed {missed}."]
+        lines += phase_table(phases)
         lines += ["", "Native, over the fakes (`build/bench-native/bench/idle_cycle_bench`):", "", "```",
                   native.rstrip(), "```", ""]
         text = "\n".join(lines)

@@ -1,7 +1,11 @@
 // Drives the benchmarks under Wine (bench/run.sh calls it; it prints one result line per figure):
 //   bench_driver startup <runs> <exe> <window class> [<exe> <window class> ...]
+//   bench_driver phases <runs> <exe> <window class> [...]
 //   bench_driver idle <simhost.exe> <folder> <seconds> <exe> <window class> [...]
 //   bench_driver latency <simhost.exe> <folder> <taps> <exe> <window class>
+// "phases" starts the programs as "startup" does, with the pointer in a corner, and marks each
+// start and each visible window with a debug string: run under Wine's +timestamp,+debugstr
+// channels (and those that mark the program's own steps), the marks frame the program's trace.
 // "idle" starts the simulated host, then the programs, puts the host in front, prints "ready" and
 // keeps everything as it is for the given time. "latency" taps Shift at a busy host and times
 // each release against the F8 that the host's log shows.
@@ -89,14 +93,23 @@ std::wstring FileName(const std::wstring& path) {
     return path.substr(path.find_last_of(L"\\/") + 1);
 }
 
+void Mark(const wchar_t* what, const std::wstring& exe, DWORD processId = 0) {
+    wchar_t text[512];
+    std::swprintf(text, 512, L"bench-mark %ls %ls pid=%04lx\n", what, FileName(exe).c_str(), processId);
+    OutputDebugStringW(text);
+}
+
 // The programs take turns, run by run, so that a busy moment of the machine falls on all alike.
-int StartupBench(int runs, const std::vector<std::wstring>& args) {
+int StartupBench(int runs, const std::vector<std::wstring>& args, bool marks) {
+    if (marks) SetCursorPos(0, 0);  // keeps Wine's hover tracking of the buttons out of the trace
     std::vector<std::vector<double>> times(args.size() / 2);
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+            if (marks) Mark(L"start", args[i]);
             const double start = NowMs();
             const Child child = Start(args[i]);
             const HWND window = WaitForWindow(child, args[i + 1]);
+            if (marks) Mark(window != nullptr ? L"visible" : L"timeout", args[i], child.id);
             if (window != nullptr) times[i / 2].push_back(NowMs() - start);
             Close(child, window);
             Sleep(300);
@@ -287,7 +300,9 @@ int LatencyBench(const std::wstring& simhostExe, const std::wstring& folder, int
 int wmain(int argc, wchar_t** argv) {
     const std::vector<std::wstring> args(argv + 1, argv + argc);
     if (args.size() >= 4 && args[0] == L"startup")
-        return StartupBench(std::stoi(args[1]), {args.begin() + 2, args.end()});
+        return StartupBench(std::stoi(args[1]), {args.begin() + 2, args.end()}, false);
+    if (args.size() >= 4 && args[0] == L"phases")
+        return StartupBench(std::stoi(args[1]), {args.begin() + 2, args.end()}, true);
     if (args.size() >= 6 && args[0] == L"idle")
         return IdleBench(args[1], args[2], std::stoi(args[3]), {args.begin() + 4, args.end()});
     if (args.size() == 6 && args[0] == L"latency")

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/AutomationLibrary.h"
 #include "platform/win32/DispatchCall.h"
 #include "platform/win32/Failure.h"
 
@@ -37,13 +38,13 @@ platform::ClassId ComAutomation::ClassIdFromProgId(std::wstring_view progId) {
 bool ComAutomation::IsActive(const platform::ClassId& id) {
     const CLSID clsid = ToClsid(id);
     ComPtr<IUnknown> running;
-    return SUCCEEDED(GetActiveObject(clsid, nullptr, running.put()));
+    return SUCCEEDED(automation::GetActiveObject(clsid, nullptr, running.put()));
 }
 
 platform::AutoObjectPtr ComAutomation::GetActiveDispatch(const platform::ClassId& id) {
     const CLSID clsid = ToClsid(id);
     ComPtr<IUnknown> running;
-    Check(GetActiveObject(clsid, nullptr, running.put()));
+    Check(automation::GetActiveObject(clsid, nullptr, running.put()));
     return std::make_unique<DispatchObject>(QueryDispatch(*running.get()));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/win32/AutomationLibrary.h"
 #include "platform/win32/ComAutomation.h"
 #include "platform/win32/Failure.h"
 
@@ -20,7 +21,7 @@ template <class... F>
 Overload(F...) -> Overload<F...>;
 
 UniqueBstr AllocateText(const std::wstring& text) {
-    UniqueBstr copy(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
+    UniqueBstr copy(automation::SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));
     if (!copy) ThrowHresult(E_OUTOFMEMORY);
     return copy;
 }
@@ -50,13 +51,13 @@ private:
     struct Variants {
         std::vector<VARIANT> items;
         ~Variants() {
-            for (auto& item : items) VariantClear(&item);
+            for (auto& item : items) automation::VariantClear(&item);
         }
     };
 
     void Add(const platform::Arg& arg) {
         VARIANT v;
-        VariantInit(&v);
+        automation::VariantInit(&v);
         std::visit(Overload{
                        [&](std::int32_t value) {
                            v.vt = VT_I4;
@@ -108,9 +109,9 @@ class ExceptionInfo {
 public:
     ExceptionInfo() noexcept : info_{} {}
     ~ExceptionInfo() {
-        SysFreeString(info_.bstrSource);
-        SysFreeString(info_.bstrDescription);
-        SysFreeString(info_.bstrHelpFile);
+        automation::SysFreeString(info_.bstrSource);
+        automation::SysFreeString(info_.bstrDescription);
+        automation::SysFreeString(info_.bstrHelpFile);
     }
     ExceptionInfo(const ExceptionInfo&) = delete;
     ExceptionInfo& operator=(const ExceptionInfo&) = delete;
@@ -125,7 +126,7 @@ public:
         const HRESULT code = FAILED(info_.scode) ? info_.scode : DISP_E_EXCEPTION;
         std::wstring description;
         if (info_.bstrDescription != nullptr)
-            description.assign(info_.bstrDescription, SysStringLen(info_.bstrDescription));
+            description.assign(info_.bstrDescription, automation::SysStringLen(info_.bstrDescription));
         throw platform::PlatformError(static_cast<std::int32_t>(code),
                                       description.empty() ? SystemMessage(code) : description);
     }
@@ -150,7 +151,7 @@ platform::Value ObjectValue(IUnknown* object) {
 
 platform::Value Converted(VARIANT& v, VARTYPE type) {
     UniqueVariant copy;
-    Check(VariantChangeType(copy.put(), &v, 0, type));
+    Check(automation::VariantChangeType(copy.put(), &v, 0, type));
     return ToValue(std::move(copy));
 }
 
@@ -188,7 +189,7 @@ platform::Value ToValue(UniqueVariant result) {
     VARIANT& v = result.get();
     if ((v.vt & VT_BYREF) != 0) {
         UniqueVariant target;
-        Check(VariantCopyInd(target.put(), &v));
+        Check(automation::VariantCopyInd(target.put(), &v));
         return ToValue(std::move(target));
     }
     switch (v.vt) {
@@ -211,7 +212,7 @@ platform::Value ToValue(UniqueVariant result) {
         case VT_DATE:
         case VT_DECIMAL: return Converted(v, VT_R8);
         case VT_BSTR:
-            return Of(v.bstrVal == nullptr ? std::wstring() : std::wstring(v.bstrVal, SysStringLen(v.bstrVal)));
+            return Of(v.bstrVal == nullptr ? std::wstring() : std::wstring(v.bstrVal, automation::SysStringLen(v.bstrVal)));
         case VT_DISPATCH: return ObjectValue(v.pdispVal);
         case VT_UNKNOWN: return ObjectValue(v.punkVal);
         default: ThrowHresult(DISP_E_TYPEMISMATCH);

@@ -87,12 +87,9 @@ void ListPopupWindow::FitList() {
 }
 
 // The client area and the font at the resolution of the popup's monitor; a move to a monitor of
-// another resolution brings the size the system suggests.
+// another resolution brings the size the system suggests. The font is made at the first showing.
 void ListPopupWindow::ApplyDpi(int dpi, const RECT* suggested) {
-    UniqueFont font = CreateTahoma(app::PopupListFontHeight, dpi, ListCharset);
-    SendMessageW(list_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-    FitRowHeight(list_.get(), font.get());
-    font_ = std::move(font);
+    if (font_) SetListFont(dpi);
     if (suggested != nullptr) {
         SetWindowPos(Window(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -100,6 +97,13 @@ void ListPopupWindow::ApplyDpi(int dpi, const RECT* suggested) {
     }
     const SIZE outer = OuterSizeForClient({app::PopupClientWidth, app::PopupClientHeight}, PopupStyle, PopupExStyle, dpi);
     SetWindowPos(Window(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ListPopupWindow::SetListFont(int dpi) {
+    UniqueFont font = CreateTahoma(app::PopupListFontHeight, dpi, ListCharset);
+    SendMessageW(list_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    FitRowHeight(list_.get(), font.get());
+    font_ = std::move(font);
 }
 
 int ListPopupWindow::Count() const { return static_cast<int>(SendMessageW(list_.get(), LB_GETCOUNT, 0, 0)); }
@@ -178,6 +182,7 @@ platform::WindowHandle ListPopupWindow::Handle() {
 
 platform::ModalResult ListPopupWindow::ShowModal() {
     Handle();
+    if (!font_) SetListFont(WindowDpi(Window()));
     if (!placed_) PlaceOnFirstShowing();
     {
         const DisabledWindow disabled(owner_);

@@ -44,6 +44,7 @@ private:
     void CreateList(bool sorted);
     void FitList();
     void ApplyDpi(int dpi, const RECT* suggested);
+    void SetListFont(int dpi);
     void PlaceOnFirstShowing();
     void RunModalLoop();
     void Close();

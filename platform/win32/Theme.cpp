@@ -1,7 +1,6 @@
 #include "platform/win32/Theme.h"
 
 #include <commctrl.h>
-#include <dwmapi.h>
 #include <uxtheme.h>
 
 #include <optional>
@@ -11,6 +10,7 @@
 #include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/PlatformFeatures.h"
 #include "platform/win32/ThemeResource.h"
+#include "platform/win32/Unique.h"
 
 namespace vosktel::win32 {
 namespace {
@@ -51,6 +51,16 @@ void ChooseActivePalette() noexcept {
     state.active = app::ChoosePalette(*state.theme, state.highContrast, ReadSystemColours());
 }
 
+// The window manager's library is loaded only where the platform offers a dark caption bar, at
+// the first window that asks for one, rather than at start-up.
+using SetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+SetWindowAttributeFunction LoadSetWindowAttribute() noexcept {
+    static const UniqueLibrary library(LoadLibraryW(L"dwmapi.dll"));
+    if (!library) return nullptr;
+    return reinterpret_cast<SetWindowAttributeFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "DwmSetWindowAttribute")));
+}
+
 void ReportMissingTheme() {
     const std::wstring title = OwnApplicationTitle();
     const std::wstring text = app::MissingThemeMessage(app::DarkThemeName);
@@ -80,8 +90,10 @@ COLORREF ToColorRef(app::Colour colour) noexcept { return RGB(colour.red, colour
 void ApplyThemeToFrame(HWND window) noexcept {
     const unsigned attribute = CurrentThemeFeatures().captionAttribute;
     if (ActivePalette() == nullptr || attribute == 0) return;
+    const auto setWindowAttribute = LoadSetWindowAttribute();
+    if (setWindowAttribute == nullptr) return;
     const BOOL dark = State().highContrast ? FALSE : TRUE;
-    DwmSetWindowAttribute(window, attribute, &dark, sizeof dark);
+    setWindowAttribute(window, attribute, &dark, sizeof dark);
 }
 
 void ApplyThemeToScrollBars(HWND control) noexcept {

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/win32/AutomationLibrary.h"
+
 namespace vosktel::win32 {
 
 // One move-only owner for every kind of platform resource. Traits give the stored type,
@@ -63,11 +65,11 @@ struct VariantTraits {
     using Type = VARIANT;
     static Type Empty() noexcept {
         VARIANT v;
-        VariantInit(&v);
+        automation::VariantInit(&v);
         return v;
     }
     static bool IsEmpty(const Type& value) noexcept { return value.vt == VT_EMPTY; }
-    static void Close(Type& value) noexcept { VariantClear(&value); }
+    static void Close(Type& value) noexcept { automation::VariantClear(&value); }
 };
 
 inline void CloseKernelHandle(HANDLE h) noexcept { CloseHandle(h); }
@@ -76,7 +78,7 @@ inline void DestroyMenuHandle(HMENU h) noexcept { DestroyMenu(h); }
 inline void DeleteGdiObject(HGDIOBJ h) noexcept { DeleteObject(h); }
 inline void DestroyIconHandle(HICON h) noexcept { DestroyIcon(h); }
 inline void FreeLibraryHandle(HMODULE h) noexcept { FreeLibrary(h); }
-inline void FreeBstr(BSTR s) noexcept { SysFreeString(s); }
+inline void FreeBstr(BSTR s) noexcept { automation::SysFreeString(s); }
 
 using UniqueHandle = Unique<HandleTraits<HANDLE, CloseKernelHandle>>;
 // INVALID_HANDLE_VALUE is a cast, which a template argument cannot hold: its own traits.
