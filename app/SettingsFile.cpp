@@ -8,20 +8,20 @@
 
 namespace vosktel::app {
 
-using platform::Switch;
+using platform::Control;
 
 namespace {
 const std::wstring Section{SettingsSection};
 
 struct SwitchKey {
-    Switch which;
+    Control which;
     const wchar_t* key;
 };
 constexpr std::array<SwitchKey, 4> SwitchKeys{{
-    {Switch::Shift, L"Shift"},
-    {Switch::Ctrl, L"Ctrl"},
-    {Switch::Ime, L"IME"},
-    {Switch::Off, L"OFF"},
+    {Control::CheckBox1, L"Shift"},
+    {Control::CheckBox2, L"Ctrl"},
+    {Control::CheckBox3, L"IME"},
+    {Control::CheckBox4, L"OFF"},
 }};
 
 // Half the difference, the remainder dropped (toward zero also when the window is the larger).
@@ -72,7 +72,7 @@ int SettingsFile::ReadInteger(const std::wstring& path, const std::wstring& key,
     return ParseIntegerText(ReadText(path, key, L"")).value_or(fallback);
 }
 
-void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key, Switch which) {
+void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key, Control which) {
     const bool on = ReadInteger(path, key, 1) != 0;
     const bool changed = view_.IsOn(which) != on;
     view_.SetOn(which, on);

@@ -32,7 +32,7 @@ public:
 private:
     std::wstring ReadText(const std::wstring& path, const std::wstring& key, const std::wstring& fallback);
     int ReadInteger(const std::wstring& path, const std::wstring& key, int fallback);
-    void LoadSwitch(const std::wstring& path, const std::wstring& key, platform::Switch which);
+    void LoadSwitch(const std::wstring& path, const std::wstring& key, platform::Control which);
     void Write(const std::wstring& path, const std::wstring& key, const std::wstring& value);
 
     platform::Platform& platform_;

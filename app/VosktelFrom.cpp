@@ -65,13 +65,13 @@ void VosktelFrom::CheckBoxClick() {
     state_->platform.windowControl.SetForeground(state_->host.FindHostMainWindow());
 }
 
-void VosktelFrom::Button1Click() { state_->registration.Button1Click(); }
+void VosktelFrom::Button1Click() { state_->registration.RegisterRunningHost(); }
 void VosktelFrom::N2Click() { Button1Click(); }
-void VosktelFrom::Button2Click() { state_->launcher.Button2Click(); }
-void VosktelFrom::Button3Click() { state_->wblock.Button3Click(); }
-void VosktelFrom::Button4Click() { state_->switcher.Button4Click(); }
+void VosktelFrom::Button2Click() { state_->launcher.FrontOrLaunchHost(); }
+void VosktelFrom::Button3Click() { state_->wblock.ExportCurrentDrawing(); }
+void VosktelFrom::Button4Click() { state_->switcher.ChooseDrawing(); }
 
-void VosktelFrom::Timer1Timer() { state_->poll.Timer1Timer(); }
+void VosktelFrom::Timer1Timer() { state_->poll.RunCycle(); }
 
 void VosktelFrom::RunHandler(void (VosktelFrom::*handler)()) {
     try {

@@ -27,7 +27,7 @@ DocumentSwitcher::DocumentSwitcher(platform::Platform& platform, host::HostLink&
                                    platform::ToolWindowView& view)
     : platform_(platform), host_(host), popup_(popup), view_(view) {}
 
-void DocumentSwitcher::Button4Click() {
+void DocumentSwitcher::ChooseDrawing() {
     try {
         Switch();
     } catch (const platform::Error&) {

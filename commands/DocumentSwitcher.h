@@ -16,7 +16,7 @@ class DocumentSwitcher {
 public:
     DocumentSwitcher(platform::Platform& platform, host::HostLink& host, platform::ListPopup& popup,
                      platform::ToolWindowView& view);
-    void Button4Click();
+    void ChooseDrawing();
 
 private:
     // One open drawing, at its place in the host's collection. The full name is read only for a

@@ -28,7 +28,7 @@ std::wstring NotWrittenText(std::wstring_view target, std::wstring_view reason) 
 WblockExport::WblockExport(platform::Platform& platform, host::HostLink& host, std::function<bool()> launchHost)
     : platform_(platform), host_(host), launchHost_(std::move(launchHost)) {}
 
-void WblockExport::Button3Click() {
+void WblockExport::ExportCurrentDrawing() {
     // Outside the guard: an unregistered host class name reaches the default error report.
     if (!host_.IsHostRunning()) {
         launchHost_();

@@ -20,7 +20,7 @@ inline constexpr std::size_t SaveDialogNameLimit = 260;
 class WblockExport {
 public:
     WblockExport(platform::Platform& platform, host::HostLink& host, std::function<bool()> launchHost);
-    void Button3Click();
+    void ExportCurrentDrawing();
 
 private:
     std::optional<std::wstring> Export();

@@ -12,7 +12,7 @@ bool Launcher::LaunchHost() {
     return true;
 }
 
-void Launcher::Button2Click() {
+void Launcher::FrontOrLaunchHost() {
     const auto hostWindow = host_.FindHostMainWindow();
     if (hostWindow != 0) {
         if (platform_.windowControl.IsIconic(hostWindow)) platform_.windowControl.OpenIcon(hostWindow);

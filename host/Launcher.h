@@ -21,7 +21,7 @@ public:
     bool LaunchHost();
     // Restores and fronts the host's main window, or starts the host; tells the user when nothing
     // is registered.
-    void Button2Click();
+    void FrontOrLaunchHost();
 
 private:
     platform::Platform& platform_;

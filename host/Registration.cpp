@@ -17,7 +17,7 @@ Registration::Registration(platform::Platform& platform, HostLink& host, platfor
                            std::wstring& appFullName)
     : platform_(platform), host_(host), view_(view), appFullName_(appFullName) {}
 
-void Registration::Button1Click() {
+void Registration::RegisterRunningHost() {
     if (host_.IsHostRunning()) {
         try {
             Register();

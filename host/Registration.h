@@ -21,7 +21,7 @@ public:
 
     // Hands the foreground to the host's main window after every outcome; only an unregistered
     // host class name escapes, and then nothing else happens.
-    void Button1Click();
+    void RegisterRunningHost();
 
 private:
     void Register();

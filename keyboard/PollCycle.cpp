@@ -15,20 +15,20 @@ PollCycle::PollCycle(platform::Platform& platform, platform::ToolWindowView& vie
 // The timer is off for the whole cycle, so cycles never overlap, and the next one starts a full
 // interval after this one ends. An error escaping a step skips the re-enabling. The notice comes
 // after the timer is back on, so the lamp and the auto-close go on while its box is open.
-void PollCycle::Timer1Timer() {
+void PollCycle::RunCycle() {
     view_.SetTimerEnabled(false);
     const auto hostWindow = host_.FindHostMainWindow();
     CloseIfHostGone(hostWindow);
     ShowPresence(hostWindow);
     taps_.CheckModifierTaps(hostWindow);
-    if (view_.IsOn(platform::Switch::Ime)) GuardCommandLineIme(platform_, host_, hostWindow);
+    if (view_.IsOn(platform::Control::CheckBox3 /* "IME" */)) GuardCommandLineIme(platform_, host_, hostWindow);
     view_.SetTimerEnabled(true);
     elevation_.CheckHostWindow(hostWindow);
 }
 
 // The request only asks the message loop to end; this cycle still runs to its end.
 void PollCycle::CloseIfHostGone(platform::WindowHandle hostWindow) {
-    if (ijRun_ && hostWindow == 0 && view_.IsOn(platform::Switch::Off)) view_.RequestClose();
+    if (ijRun_ && hostWindow == 0 && view_.IsOn(platform::Control::CheckBox4 /* "OFF" */)) view_.RequestClose();
 }
 
 // The lamp is assigned only on a change, so a steady state causes no repainting.

@@ -14,7 +14,7 @@ namespace vosktel::keyboard {
 class PollCycle {
 public:
     PollCycle(platform::Platform& platform, platform::ToolWindowView& view, host::HostLink& host, bool& ijRun);
-    void Timer1Timer();
+    void RunCycle();
 
 private:
     void CloseIfHostGone(platform::WindowHandle hostWindow);

@@ -10,13 +10,13 @@ namespace vosktel::keyboard {
 
 namespace {
 struct TapAction {
-    platform::Switch enabledBy;
+    platform::Control enabledBy;
     int key;
 };
 
 TapAction ActionFor(TapKind tap) {
-    return tap == TapKind::ShiftTap ? TapAction{platform::Switch::Shift, VkF8}
-                                    : TapAction{platform::Switch::Ctrl, VkF9};
+    return tap == TapKind::ShiftTap ? TapAction{platform::Control::CheckBox1, VkF8}
+                                    : TapAction{platform::Control::CheckBox2, VkF9};
 }
 }  // namespace
 
