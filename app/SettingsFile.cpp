@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "app/IntegerText.h"
 #include "platform/Error.h"
+#include "platform/IntegerText.h"
 
 namespace vosktel::app {
 
@@ -69,7 +69,7 @@ std::wstring SettingsFile::ReadText(const std::wstring& path, const std::wstring
 }
 
 int SettingsFile::ReadInteger(const std::wstring& path, const std::wstring& key, int fallback) {
-    return ParseIntegerText(ReadText(path, key, L"")).value_or(fallback);
+    return platform::ParseIntegerText(ReadText(path, key, L"")).value_or(fallback);
 }
 
 void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key, Control which) {

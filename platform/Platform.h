@@ -1,10 +1,15 @@
 #pragma once
 #include "platform/Automation.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/InputMethod.h"
 #include "platform/Keyboard.h"
+#include "platform/Processes.h"
+#include "platform/Profile.h"
+#include "platform/Shell.h"
 #include "platform/System.h"
-#include "platform/Windows.h"
+#include "platform/WindowControl.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::platform {
 

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/System.h"
 #include "platform/Types.h"
 
 namespace vosktel::platform {
