@@ -36,13 +36,13 @@ std::wstring SettingsFilePath(std::wstring_view executablePath) {
     return path + L",ini";
 }
 
-SettingsFile::SettingsFile(platform::Platform& platform, platform::ToolWindowView& view,
+SettingsFile::SettingsFile(platform::System& system, platform::Profile& profile, platform::ToolWindowView& view,
                            std::function<void()> switchChanged)
-    : platform_(platform), view_(view), switchChanged_(std::move(switchChanged)) {}
+    : system_(system), profile_(profile), view_(view), switchChanged_(std::move(switchChanged)) {}
 
 void SettingsFile::LoadSettings(std::wstring& appFullName) {
-    const auto path = SettingsFilePath(platform_.system.OwnExecutablePath());
-    const auto screen = platform_.system.PrimaryScreenSize();
+    const auto path = SettingsFilePath(system_.OwnExecutablePath());
+    const auto screen = system_.PrimaryScreenSize();
 
     const int left = ReadInteger(path, L"Left", Centred(screen.width, view_.OuterSize().width));
     view_.MoveTo({left, view_.Position().y});
@@ -56,7 +56,7 @@ void SettingsFile::LoadSettings(std::wstring& appFullName) {
 }
 
 void SettingsFile::SaveSettings(const std::wstring& appFullName) {
-    const auto path = SettingsFilePath(platform_.system.OwnExecutablePath());
+    const auto path = SettingsFilePath(system_.OwnExecutablePath());
     const auto position = view_.Position();
     Write(path, L"Left", std::to_wstring(position.x));
     Write(path, L"Top", std::to_wstring(position.y));
@@ -65,7 +65,7 @@ void SettingsFile::SaveSettings(const std::wstring& appFullName) {
 }
 
 std::wstring SettingsFile::ReadText(const std::wstring& path, const std::wstring& key, const std::wstring& fallback) {
-    return platform_.profile.Read(path, Section, key, fallback, SettingsReadCapacity);
+    return profile_.Read(path, Section, key, fallback, SettingsReadCapacity);
 }
 
 int SettingsFile::ReadInteger(const std::wstring& path, const std::wstring& key, int fallback) {
@@ -80,7 +80,7 @@ void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key,
 }
 
 void SettingsFile::Write(const std::wstring& path, const std::wstring& key, const std::wstring& value) {
-    if (!platform_.profile.Write(path, Section, key, value)) throw platform::Error(path + L" に書き込めません");
+    if (!profile_.Write(path, Section, key, value)) throw platform::Error(path + L" に書き込めません");
 }
 
 }  // namespace vosktel::app

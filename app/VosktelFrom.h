@@ -4,6 +4,7 @@
 
 #include "platform/ListPopup.h"
 #include "platform/Platform.h"
+#include "platform/ToolWindowState.h"
 #include "platform/ToolWindowView.h"
 
 namespace vosktel::app {
@@ -35,11 +36,12 @@ public:
     // Runs one handler; an error escaping it is shown in the default error report.
     void RunHandler(void (VosktelFrom::*handler)());
 
-    const std::wstring& AppFullName() const;
+    const std::wstring& AppFullName() const { return state_.AppFullName; }
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    struct Services;
+    platform::ToolWindowState state_;
+    std::unique_ptr<Services> services_;
 };
 
 }  // namespace vosktel::app

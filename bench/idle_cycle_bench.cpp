@@ -20,8 +20,9 @@ struct IdleDesk {
     host::HostLink host{fakes.automation, fakes.windows};
     std::shared_ptr<fake::FakeObject> app = std::make_shared<fake::FakeObject>("app", fakes.log);
     std::shared_ptr<fake::FakeObject> state = std::make_shared<fake::FakeObject>("state", fakes.log);
-    bool ijRun = false;
-    keyboard::PollCycle cycle{fakes.platform, fakes.view, host, ijRun};
+    platform::ToolWindowState toolWindow;
+    keyboard::PollCycle cycle{fakes.windows, fakes.keyboard, fakes.system, fakes.inputMethod, fakes.processes,
+                              fakes.dialogs, host,           fakes.view,   toolWindow};
 
     explicit IdleDesk(bool imeSwitch) {
         auto& w = fakes.windows;

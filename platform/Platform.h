@@ -13,7 +13,8 @@
 
 namespace vosktel::platform {
 
-// Every service the logic asks of the platform, handed to it by reference.
+// Every port of the platform in one bundle, for the wiring alone: the tool window's logic hands
+// each service the ports it uses.
 struct Platform {
     WindowLookup& windows;
     WindowControl& windowControl;

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 struct SwitcherBench {
     fake::FakePlatform fakes;
     host::HostLink host{fakes.automation, fakes.windows};
-    commands::DocumentSwitcher command{fakes.platform, host, fakes.popup, fakes.view};
+    commands::DocumentSwitcher command{fakes.windows, fakes.system, host, fakes.popup, fakes.view};
     std::shared_ptr<FakeObject> app = std::make_shared<FakeObject>("app", fakes.log);
     std::shared_ptr<FakeObject> documents = std::make_shared<FakeObject>("docs", fakes.log);
     std::vector<std::shared_ptr<FakeObject>> drawings;

@@ -14,8 +14,9 @@ using Lines = std::vector<std::string>;
 
 // The poll cycle over a desktop whose host main window belongs to a process the test names.
 struct ElevationDesk : test::KeyboardDesk {
-    bool ijRun = false;
-    keyboard::PollCycle cycle{fakes.platform, fakes.view, host, ijRun};
+    platform::ToolWindowState toolWindow;
+    keyboard::PollCycle cycle{fakes.windows, fakes.keyboard, fakes.system, fakes.inputMethod, fakes.processes,
+                              fakes.dialogs, host,           fakes.view,   toolWindow};
 
     ElevationDesk() { fakes.windows.Destroy(main); }
 

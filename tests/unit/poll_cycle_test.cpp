@@ -19,8 +19,10 @@ const std::string RunningCheck[] = {"automation.ClassIdFromProgId(BricscadApp.Ac
 // The tool window's side of the cycle: ijRun and one PollCycle, over a desktop whose host main
 // window the test makes and removes.
 struct CycleDesk : test::KeyboardDesk {
-    bool ijRun = false;
-    keyboard::PollCycle cycle{fakes.platform, fakes.view, host, ijRun};
+    platform::ToolWindowState toolWindow;
+    bool& ijRun = toolWindow.ijRun;
+    keyboard::PollCycle cycle{fakes.windows, fakes.keyboard, fakes.system, fakes.inputMethod, fakes.processes,
+                              fakes.dialogs, host,           fakes.view,   toolWindow};
     CommandLine commandLine = AddCommandLine(main);
     platform::WindowHandle ime = fakes.inputMethod.Attach(commandLine.edit, false);
 

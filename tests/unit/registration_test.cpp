@@ -37,8 +37,10 @@ struct HostAnswers {
 struct RegistrationDesk {
     fake::FakePlatform fakes;
     host::HostLink link{fakes.automation, fakes.windows};
-    std::wstring appFullName = PreviousPath;
-    host::Registration registration{fakes.platform, link, fakes.view, appFullName};
+    platform::ToolWindowState state{PreviousPath};
+    std::wstring& appFullName = state.AppFullName;
+    host::Registration registration{fakes.windows, fakes.windows, fakes.processes, fakes.dialogs, link,
+                                    fakes.view,    state};
     std::shared_ptr<FakeObject> application = std::make_shared<FakeObject>("app", fakes.log);
     std::shared_ptr<FakeObject> drawing = std::make_shared<FakeObject>("doc", fakes.log);
     platform::WindowHandle mainWindow = fakes.windows.AddTopLevel(L"BricscadMainWindow", L"BricsCAD");

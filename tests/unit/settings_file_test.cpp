@@ -45,7 +45,7 @@ const std::wstring Path = L"C:\\Tools\\Vosktel,ini";
 struct SettingsDesk {
     fake::FakePlatform fakes;
     int switchHandlerRuns = 0;
-    app::SettingsFile settings{fakes.platform, fakes.view, [this] {
+    app::SettingsFile settings{fakes.system, fakes.profile, fakes.view, [this] {
                                    ++switchHandlerRuns;
                                    fakes.log.Add("switch handler");
                                }};

@@ -18,7 +18,7 @@ using Injected = FakeKeyboard::Injected;
 const Lines F8Sent = {"keyboard.InjectKey(0x77, down)", "keyboard.InjectKey(0x77, up)"};
 
 struct TapDesk : test::KeyboardDesk {
-    keyboard::TapStep step{fakes.platform, fakes.view, host};
+    keyboard::TapStep step{fakes.windows, fakes.keyboard, fakes.system, host, fakes.view};
 
     TapDesk() { fakes.windows.BringToFront(main); }
 

@@ -249,13 +249,13 @@ TEST(ToolWindowHandlers, EachControlRunsItsHandler) {
 TEST(Launcher, ReportsWhetherTheShellWasAsked) {
     fake::FakePlatform fakes;
     host::HostLink link{fakes.automation, fakes.windows};
-    std::wstring appFullName = HostExe;
-    host::Launcher launcher{fakes.platform, link, fakes.view, appFullName};
+    platform::ToolWindowState state{HostExe};
+    host::Launcher launcher{fakes.files, fakes.shell, fakes.windows, fakes.dialogs, link, fakes.view, state};
 
     EXPECT_FALSE(launcher.LaunchHost());
     fakes.files.existing.insert(HostExe);
     EXPECT_TRUE(launcher.LaunchHost());
-    appFullName = L"";
+    state.AppFullName = L"";
     EXPECT_FALSE(launcher.LaunchHost());
     EXPECT_EQ(fakes.log.Count("shell.Open"), 1u);
     EXPECT_EQ(fakes.log.Count("windows."), 0u);

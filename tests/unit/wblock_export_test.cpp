@@ -22,7 +22,7 @@ struct ExportBench {
     fake::FakePlatform fakes;
     host::HostLink host{fakes.automation, fakes.windows};
     int launches = 0;
-    commands::WblockExport command{fakes.platform, host, [this] {
+    commands::WblockExport command{fakes.dialogs, fakes.files, host, [this] {
                                        ++launches;
                                        return true;
                                    }};
