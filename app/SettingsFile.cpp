@@ -3,25 +3,25 @@
 #include <array>
 #include <utility>
 
-#include "app/IntegerText.h"
 #include "platform/Error.h"
+#include "platform/IntegerText.h"
 
 namespace vosktel::app {
 
-using platform::Switch;
+using platform::Control;
 
 namespace {
 const std::wstring Section{SettingsSection};
 
 struct SwitchKey {
-    Switch which;
+    Control which;
     const wchar_t* key;
 };
 constexpr std::array<SwitchKey, 4> SwitchKeys{{
-    {Switch::Shift, L"Shift"},
-    {Switch::Ctrl, L"Ctrl"},
-    {Switch::Ime, L"IME"},
-    {Switch::Off, L"OFF"},
+    {Control::CheckBox1, L"Shift"},
+    {Control::CheckBox2, L"Ctrl"},
+    {Control::CheckBox3, L"IME"},
+    {Control::CheckBox4, L"OFF"},
 }};
 
 // Half the difference, the remainder dropped (toward zero also when the window is the larger).
@@ -36,13 +36,13 @@ std::wstring SettingsFilePath(std::wstring_view executablePath) {
     return path + L",ini";
 }
 
-SettingsFile::SettingsFile(platform::Platform& platform, platform::ToolWindowView& view,
+SettingsFile::SettingsFile(platform::System& system, platform::Profile& profile, platform::ToolWindowView& view,
                            std::function<void()> switchChanged)
-    : platform_(platform), view_(view), switchChanged_(std::move(switchChanged)) {}
+    : system_(system), profile_(profile), view_(view), switchChanged_(std::move(switchChanged)) {}
 
 void SettingsFile::LoadSettings(std::wstring& appFullName) {
-    const auto path = SettingsFilePath(platform_.system.OwnExecutablePath());
-    const auto screen = platform_.system.PrimaryScreenSize();
+    const auto path = SettingsFilePath(system_.OwnExecutablePath());
+    const auto screen = system_.PrimaryScreenSize();
 
     const int left = ReadInteger(path, L"Left", Centred(screen.width, view_.OuterSize().width));
     view_.MoveTo({left, view_.Position().y});
@@ -56,7 +56,7 @@ void SettingsFile::LoadSettings(std::wstring& appFullName) {
 }
 
 void SettingsFile::SaveSettings(const std::wstring& appFullName) {
-    const auto path = SettingsFilePath(platform_.system.OwnExecutablePath());
+    const auto path = SettingsFilePath(system_.OwnExecutablePath());
     const auto position = view_.Position();
     Write(path, L"Left", std::to_wstring(position.x));
     Write(path, L"Top", std::to_wstring(position.y));
@@ -65,14 +65,14 @@ void SettingsFile::SaveSettings(const std::wstring& appFullName) {
 }
 
 std::wstring SettingsFile::ReadText(const std::wstring& path, const std::wstring& key, const std::wstring& fallback) {
-    return platform_.profile.Read(path, Section, key, fallback, SettingsReadCapacity);
+    return profile_.Read(path, Section, key, fallback, SettingsReadCapacity);
 }
 
 int SettingsFile::ReadInteger(const std::wstring& path, const std::wstring& key, int fallback) {
-    return ParseIntegerText(ReadText(path, key, L"")).value_or(fallback);
+    return platform::ParseIntegerText(ReadText(path, key, L"")).value_or(fallback);
 }
 
-void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key, Switch which) {
+void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key, Control which) {
     const bool on = ReadInteger(path, key, 1) != 0;
     const bool changed = view_.IsOn(which) != on;
     view_.SetOn(which, on);
@@ -80,7 +80,7 @@ void SettingsFile::LoadSwitch(const std::wstring& path, const std::wstring& key,
 }
 
 void SettingsFile::Write(const std::wstring& path, const std::wstring& key, const std::wstring& value) {
-    if (!platform_.profile.Write(path, Section, key, value)) throw platform::Error(path + L" に書き込めません");
+    if (!profile_.Write(path, Section, key, value)) throw platform::Error(path + L" に書き込めません");
 }
 
 }  // namespace vosktel::app

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "platform/System.h"
 #include "platform/ToolWindowView.h"
 
 namespace vosktel::app {
@@ -22,7 +23,8 @@ std::wstring SettingsFilePath(std::wstring_view executablePath);
 class SettingsFile {
 public:
     // switchChanged runs each time loading turns a switch over, before the next key is read.
-    SettingsFile(platform::Platform& platform, platform::ToolWindowView& view, std::function<void()> switchChanged);
+    SettingsFile(platform::System& system, platform::Profile& profile, platform::ToolWindowView& view,
+                 std::function<void()> switchChanged);
 
     // Position, AppFullName and the path caption, then the switches Shift, Ctrl, IME and OFF.
     void LoadSettings(std::wstring& appFullName);
@@ -32,10 +34,11 @@ public:
 private:
     std::wstring ReadText(const std::wstring& path, const std::wstring& key, const std::wstring& fallback);
     int ReadInteger(const std::wstring& path, const std::wstring& key, int fallback);
-    void LoadSwitch(const std::wstring& path, const std::wstring& key, platform::Switch which);
+    void LoadSwitch(const std::wstring& path, const std::wstring& key, platform::Control which);
     void Write(const std::wstring& path, const std::wstring& key, const std::wstring& value);
 
-    platform::Platform& platform_;
+    platform::System& system_;
+    platform::Profile& profile_;
     platform::ToolWindowView& view_;
     std::function<void()> switchChanged_;
 };

@@ -4,13 +4,15 @@
 
 #include "VosktelVersion.h"
 #include "app/Metrics.h"
+#include "platform/ToolWindowView.h"
 
 namespace vosktel::app {
 
 inline constexpr std::wstring_view ToolWindowClass = L"TVosktelFrom";
 inline constexpr std::wstring_view ToolWindowCaption = L"■Vosktel " VOSKTEL_VERSION;
 
-enum class Control { Button1, Button2, Button3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, Button4 };
+using platform::Control;
+
 enum class ControlKind { PushButton, Switch };
 
 struct ControlLayout {

@@ -13,26 +13,23 @@
 
 namespace vosktel::app {
 
-struct VosktelFrom::State {
-    State(platform::Platform& p, platform::ToolWindowView& v, platform::ListPopup& l, std::function<void()> switchChanged)
-        : platform(p),
-          view(v),
-          popup(l),
+// What the handlers run, each service given the ports it uses and the window's state.
+struct VosktelFrom::Services {
+    Services(platform::Platform& p, platform::ToolWindowView& view, platform::ListPopup& popup,
+             platform::ToolWindowState& state, std::function<void()> switchChanged)
+        : windowControl(p.windowControl),
+          dialogs(p.dialogs),
           host(p.automation, p.windows),
-          settings(p, v, std::move(switchChanged)),
-          registration(p, host, v, appFullName),
-          launcher(p, host, v, appFullName),
-          wblock(p, host, [this] { return launcher.LaunchHost(); }),
-          switcher(p, host, l, v),
-          poll(p, v, host, ijRun) {}
+          settings(p.system, p.profile, view, std::move(switchChanged)),
+          registration(p.windows, p.windowControl, p.processes, p.dialogs, host, view, state),
+          launcher(p.files, p.shell, p.windowControl, p.dialogs, host, view, state),
+          wblock(p.dialogs, p.files, host, [this] { return launcher.LaunchHost(); }),
+          switcher(p.windowControl, p.system, host, popup, view),
+          poll(p.windows, p.keyboard, p.system, p.inputMethod, p.processes, p.dialogs, host, view, state) {}
 
-    platform::Platform& platform;
-    platform::ToolWindowView& view;
-    platform::ListPopup& popup;
+    platform::WindowControl& windowControl;
+    platform::Dialogs& dialogs;
     host::HostLink host;
-    std::wstring appFullName;
-    bool ijRun = false;
-    bool settingsRead = false;
     SettingsFile settings;
     host::Registration registration;
     host::Launcher launcher;
@@ -42,14 +39,14 @@ struct VosktelFrom::State {
 };
 
 VosktelFrom::VosktelFrom(platform::Platform& platform, platform::ToolWindowView& view, platform::ListPopup& popup)
-    : state_(std::make_unique<State>(platform, view, popup, [this] { CheckBoxClick(); })) {}
+    : services_(std::make_unique<Services>(platform, view, popup, state_, [this] { CheckBoxClick(); })) {}
 
 VosktelFrom::~VosktelFrom() = default;
 
 void VosktelFrom::FormCreate() {
-    state_->settings.LoadSettings(state_->appFullName);
-    state_->settingsRead = true;
-    if (state_->host.FindHostMainWindow() == 0) state_->launcher.LaunchHost();
+    services_->settings.LoadSettings(state_.AppFullName);
+    state_.settingsRead = true;
+    if (services_->host.FindHostMainWindow() == 0) services_->launcher.LaunchHost();
 }
 
 // Only values read from the file go back to it. Before the settings pass has run to its end (a
@@ -57,30 +54,28 @@ void VosktelFrom::FormCreate() {
 // and writing them would wipe the user's position, path and switches. Once the pass is through,
 // an error later in start-up changes nothing of that: the file gets back what it gave.
 void VosktelFrom::FormDestroy() {
-    if (!state_->settingsRead) return;
-    state_->settings.SaveSettings(state_->appFullName);
+    if (!state_.settingsRead) return;
+    services_->settings.SaveSettings(state_.AppFullName);
 }
 
 void VosktelFrom::CheckBoxClick() {
-    state_->platform.windowControl.SetForeground(state_->host.FindHostMainWindow());
+    services_->windowControl.SetForeground(services_->host.FindHostMainWindow());
 }
 
-void VosktelFrom::Button1Click() { state_->registration.Button1Click(); }
+void VosktelFrom::Button1Click() { services_->registration.RegisterRunningHost(); }
 void VosktelFrom::N2Click() { Button1Click(); }
-void VosktelFrom::Button2Click() { state_->launcher.Button2Click(); }
-void VosktelFrom::Button3Click() { state_->wblock.Button3Click(); }
-void VosktelFrom::Button4Click() { state_->switcher.Button4Click(); }
+void VosktelFrom::Button2Click() { services_->launcher.FrontOrLaunchHost(); }
+void VosktelFrom::Button3Click() { services_->wblock.ExportCurrentDrawing(); }
+void VosktelFrom::Button4Click() { services_->switcher.ChooseDrawing(); }
 
-void VosktelFrom::Timer1Timer() { state_->poll.Timer1Timer(); }
+void VosktelFrom::Timer1Timer() { services_->poll.RunCycle(); }
 
 void VosktelFrom::RunHandler(void (VosktelFrom::*handler)()) {
     try {
         (this->*handler)();
     } catch (const platform::Error& error) {
-        state_->platform.dialogs.ReportError(error.message());
+        services_->dialogs.ReportError(error.message());
     }
 }
-
-const std::wstring& VosktelFrom::AppFullName() const { return state_->appFullName; }
 
 }  // namespace vosktel::app

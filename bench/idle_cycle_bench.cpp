@@ -20,8 +20,9 @@ struct IdleDesk {
     host::HostLink host{fakes.automation, fakes.windows};
     std::shared_ptr<fake::FakeObject> app = std::make_shared<fake::FakeObject>("app", fakes.log);
     std::shared_ptr<fake::FakeObject> state = std::make_shared<fake::FakeObject>("state", fakes.log);
-    bool ijRun = false;
-    keyboard::PollCycle cycle{fakes.platform, fakes.view, host, ijRun};
+    platform::ToolWindowState toolWindow;
+    keyboard::PollCycle cycle{fakes.windows, fakes.keyboard, fakes.system, fakes.inputMethod, fakes.processes,
+                              fakes.dialogs, host,           fakes.view,   toolWindow};
 
     explicit IdleDesk(bool imeSwitch) {
         auto& w = fakes.windows;
@@ -33,7 +34,7 @@ struct IdleDesk {
         fakes.automation.active = app;
         app->ReturnsObject(L"GetAcadState", state);
         state->Returns(L"IsQuiescent", false);
-        fakes.view.switches[platform::Switch::Ime] = imeSwitch;
+        fakes.view.switches[platform::Control::CheckBox3] = imeSwitch;
     }
 };
 
@@ -46,9 +47,9 @@ std::map<std::string, int> CallsByKind(const fake::CallLog& log) {
 
 void Report(bool imeSwitch) {
     IdleDesk desk(imeSwitch);
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     desk.fakes.log.Clear();
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     const auto calls = desk.fakes.log.Lines().size();
     std::printf("\"IME\" %s: %zu platform calls per idle cycle (the timer's two included)\n", imeSwitch ? "on " : "off",
                 calls);
@@ -58,7 +59,7 @@ void Report(bool imeSwitch) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < Cycles; ++i) {
         desk.fakes.log.Clear();
-        desk.cycle.Timer1Timer();
+        desk.cycle.RunCycle();
     }
     const auto elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start);
     std::printf("    %.2f us per cycle over %d cycles\n", elapsed.count() / Cycles, Cycles);

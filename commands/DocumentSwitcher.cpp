@@ -23,11 +23,11 @@ std::wstring ShownText(const std::wstring& name, const std::wstring& fullName) {
 }
 }  // namespace
 
-DocumentSwitcher::DocumentSwitcher(platform::Platform& platform, host::HostLink& host, platform::ListPopup& popup,
-                                   platform::ToolWindowView& view)
-    : platform_(platform), host_(host), popup_(popup), view_(view) {}
+DocumentSwitcher::DocumentSwitcher(platform::WindowControl& windowControl, platform::System& system,
+                                   host::HostLink& host, platform::ListPopup& popup, platform::ToolWindowView& view)
+    : windowControl_(windowControl), system_(system), host_(host), popup_(popup), view_(view) {}
 
-void DocumentSwitcher::Button4Click() {
+void DocumentSwitcher::ChooseDrawing() {
     try {
         Switch();
     } catch (const platform::Error&) {
@@ -67,12 +67,11 @@ std::vector<DocumentSwitcher::OpenDrawing> DocumentSwitcher::ReadOpenDrawings(pl
 }
 
 void DocumentSwitcher::BringHostToFront(platform::WindowHandle hostWindow) {
-    auto& windows = platform_.windowControl;
-    if (windows.IsIconic(hostWindow)) {
-        windows.OpenIcon(hostWindow);
-        platform_.system.Sleep(RestorePause);
+    if (windowControl_.IsIconic(hostWindow)) {
+        windowControl_.OpenIcon(hostWindow);
+        system_.Sleep(RestorePause);
     }
-    windows.SetForeground(hostWindow);
+    windowControl_.SetForeground(hostWindow);
 }
 
 // The current drawing's place in the collection when its name is shared and its file tells it
@@ -105,11 +104,10 @@ void DocumentSwitcher::FillList(const std::vector<OpenDrawing>& drawings, int cu
 // are given back however the showing or the choice ends.
 void DocumentSwitcher::ShowAbove(platform::WindowHandle hostWindow, platform::AutoObject& documents,
                                  const std::vector<OpenDrawing>& drawings) {
-    auto& windows = platform_.windowControl;
-    windows.SetTopmost(view_.Handle(), false);
+    windowControl_.SetTopmost(view_.Handle(), false);
     try {
-        windows.SetTopmost(popup_.Handle(), true);
-        windows.SetForeground(popup_.Handle());
+        windowControl_.SetTopmost(popup_.Handle(), true);
+        windowControl_.SetForeground(popup_.Handle());
         ActivateChoice(documents, drawings);
     } catch (...) {
         GiveWayBack(hostWindow);
@@ -131,10 +129,9 @@ void DocumentSwitcher::ActivateChoice(platform::AutoObject& documents, const std
 }
 
 void DocumentSwitcher::GiveWayBack(platform::WindowHandle hostWindow) {
-    auto& windows = platform_.windowControl;
-    windows.SetTopmost(popup_.Handle(), false);
-    windows.SetTopmost(view_.Handle(), true);
-    windows.SetForeground(hostWindow);
+    windowControl_.SetTopmost(popup_.Handle(), false);
+    windowControl_.SetTopmost(view_.Handle(), true);
+    windowControl_.SetForeground(hostWindow);
 }
 
 }  // namespace vosktel::commands

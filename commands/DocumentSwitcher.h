@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "host/HostLink.h"
+#include "platform/Automation.h"
 #include "platform/ListPopup.h"
-#include "platform/Platform.h"
+#include "platform/System.h"
 #include "platform/ToolWindowView.h"
+#include "platform/WindowControl.h"
 
 namespace vosktel::commands {
 
@@ -14,9 +16,9 @@ namespace vosktel::commands {
 // current one preselected, and activates the drawing the user chooses.
 class DocumentSwitcher {
 public:
-    DocumentSwitcher(platform::Platform& platform, host::HostLink& host, platform::ListPopup& popup,
-                     platform::ToolWindowView& view);
-    void Button4Click();
+    DocumentSwitcher(platform::WindowControl& windowControl, platform::System& system, host::HostLink& host,
+                     platform::ListPopup& popup, platform::ToolWindowView& view);
+    void ChooseDrawing();
 
 private:
     // One open drawing, at its place in the host's collection. The full name is read only for a
@@ -38,7 +40,8 @@ private:
     void ActivateChoice(platform::AutoObject& documents, const std::vector<OpenDrawing>& drawings);
     void GiveWayBack(platform::WindowHandle hostWindow);
 
-    platform::Platform& platform_;
+    platform::WindowControl& windowControl_;
+    platform::System& system_;
     host::HostLink& host_;
     platform::ListPopup& popup_;
     platform::ToolWindowView& view_;

@@ -25,10 +25,11 @@ std::wstring NotWrittenText(std::wstring_view target, std::wstring_view reason) 
     return text;
 }
 
-WblockExport::WblockExport(platform::Platform& platform, host::HostLink& host, std::function<bool()> launchHost)
-    : platform_(platform), host_(host), launchHost_(std::move(launchHost)) {}
+WblockExport::WblockExport(platform::Dialogs& dialogs, platform::Files& files, host::HostLink& host,
+                           std::function<bool()> launchHost)
+    : dialogs_(dialogs), files_(files), host_(host), launchHost_(std::move(launchHost)) {}
 
-void WblockExport::Button3Click() {
+void WblockExport::ExportCurrentDrawing() {
     // Outside the guard: an unregistered host class name reaches the default error report.
     if (!host_.IsHostRunning()) {
         launchHost_();
@@ -42,7 +43,7 @@ void WblockExport::Button3Click() {
         // there; the command ends silently, its references released on the way out.
     }
     // Shown once every host reference is released.
-    if (failure) platform_.dialogs.ShowMessage(*failure);
+    if (failure) dialogs_.ShowMessage(*failure);
 }
 
 // Gives the message to show when the host did not write the chosen file. References are released
@@ -65,9 +66,9 @@ std::optional<std::wstring> WblockExport::Export() {
 
 std::optional<std::wstring> WblockExport::AskTarget(const std::wstring& drawingFullName) {
     const auto proposed = NextWblockName(drawingFullName);
-    auto target = platform_.dialogs.AskSaveFile(DialogFolder(proposed), CutForSaveDialog(proposed));
+    auto target = dialogs_.AskSaveFile(DialogFolder(proposed), CutForSaveDialog(proposed));
     if (!target) return std::nullopt;
-    if (platform_.files.FileExists(*target) && !platform_.dialogs.Confirm(OverwriteQuestion)) return std::nullopt;
+    if (files_.FileExists(*target) && !dialogs_.Confirm(OverwriteQuestion)) return std::nullopt;
     return target;
 }
 

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "host/HostLink.h"
-#include "platform/Platform.h"
+#include "platform/Automation.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
 
 namespace vosktel::commands {
 
@@ -19,15 +21,17 @@ inline constexpr std::size_t SaveDialogNameLimit = 260;
 // carries a running number, or starts the host when it is not running.
 class WblockExport {
 public:
-    WblockExport(platform::Platform& platform, host::HostLink& host, std::function<bool()> launchHost);
-    void Button3Click();
+    WblockExport(platform::Dialogs& dialogs, platform::Files& files, host::HostLink& host,
+                 std::function<bool()> launchHost);
+    void ExportCurrentDrawing();
 
 private:
     std::optional<std::wstring> Export();
     std::optional<std::wstring> AskTarget(const std::wstring& drawingFullName);
     bool WriteSelection(platform::AutoObject& drawing, platform::AutoObject& selection, const std::wstring& target);
 
-    platform::Platform& platform_;
+    platform::Dialogs& dialogs_;
+    platform::Files& files_;
     host::HostLink& host_;
     std::function<bool()> launchHost_;
 };

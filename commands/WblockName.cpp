@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/IntegerText.h"
+#include "platform/IntegerText.h"
 
 namespace vosktel::commands {
 
@@ -25,7 +25,7 @@ std::wstring NextWblockName(std::wstring_view fullName) {
         return std::wstring(base) + std::wstring(WblockMarker) + L"1" + std::wstring(extension);
 
     const auto tailStart = marker + WblockMarker.size();
-    const std::int32_t current = app::ParseIntegerText(base.substr(tailStart)).value_or(0);
+    const std::int32_t current = platform::ParseIntegerText(base.substr(tailStart)).value_or(0);
     // Widened so that 2147483647 is followed by 2147483648 rather than a negative number.
     const std::int64_t next = std::int64_t{current} + 1;
     return std::wstring(base.substr(0, tailStart)) + std::to_wstring(next) + std::wstring(extension);

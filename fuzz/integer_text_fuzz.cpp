@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "app/IntegerText.h"
+#include "platform/IntegerText.h"
 #include "fuzz/FuzzInput.h"
 
 namespace {
 
-using vosktel::app::ParseIntegerText;
+using vosktel::platform::ParseIntegerText;
 using namespace vosktel::fuzz;
 
 bool IsHexDigit(wchar_t c) {

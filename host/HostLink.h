@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "platform/Automation.h"
-#include "platform/Windows.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::host {
 

@@ -2,24 +2,31 @@
 
 namespace vosktel::host {
 
-Launcher::Launcher(platform::Platform& platform, HostLink& host, platform::ToolWindowView& view,
-                   const std::wstring& appFullName)
-    : platform_(platform), host_(host), view_(view), appFullName_(appFullName) {}
+Launcher::Launcher(platform::Files& files, platform::Shell& shell, platform::WindowControl& windowControl,
+                   platform::Dialogs& dialogs, HostLink& host, platform::ToolWindowView& view,
+                   const platform::ToolWindowState& state)
+    : files_(files),
+      shell_(shell),
+      windowControl_(windowControl),
+      dialogs_(dialogs),
+      host_(host),
+      view_(view),
+      state_(state) {}
 
 bool Launcher::LaunchHost() {
-    if (!platform_.files.FileExists(appFullName_)) return false;
-    platform_.shell.Open(view_.Handle(), appFullName_);
+    if (!files_.FileExists(state_.AppFullName)) return false;
+    shell_.Open(view_.Handle(), state_.AppFullName);
     return true;
 }
 
-void Launcher::Button2Click() {
+void Launcher::FrontOrLaunchHost() {
     const auto hostWindow = host_.FindHostMainWindow();
     if (hostWindow != 0) {
-        if (platform_.windowControl.IsIconic(hostWindow)) platform_.windowControl.OpenIcon(hostWindow);
-        platform_.windowControl.SetForeground(hostWindow);
+        if (windowControl_.IsIconic(hostWindow)) windowControl_.OpenIcon(hostWindow);
+        windowControl_.SetForeground(hostWindow);
         return;
     }
-    if (!LaunchHost()) platform_.dialogs.ShowMessage(NotRegisteredMessage);
+    if (!LaunchHost()) dialogs_.ShowMessage(NotRegisteredMessage);
 }
 
 }  // namespace vosktel::host

@@ -3,8 +3,12 @@
 #include <string_view>
 
 #include "host/HostLink.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
+#include "platform/ToolWindowState.h"
 #include "platform/ToolWindowView.h"
+#include "platform/WindowControl.h"
 
 namespace vosktel::host {
 
@@ -14,20 +18,24 @@ inline constexpr std::wstring_view NotRegisteredMessage =
 // Starting the host from AppFullName, and "ACT": bringing a running host's main window to the front.
 class Launcher {
 public:
-    Launcher(platform::Platform& platform, HostLink& host, platform::ToolWindowView& view,
-             const std::wstring& appFullName);
+    Launcher(platform::Files& files, platform::Shell& shell, platform::WindowControl& windowControl,
+             platform::Dialogs& dialogs, HostLink& host, platform::ToolWindowView& view,
+             const platform::ToolWindowState& state);
 
     // True when AppFullName named an existing file and the shell was asked to open it.
     bool LaunchHost();
     // Restores and fronts the host's main window, or starts the host; tells the user when nothing
     // is registered.
-    void Button2Click();
+    void FrontOrLaunchHost();
 
 private:
-    platform::Platform& platform_;
+    platform::Files& files_;
+    platform::Shell& shell_;
+    platform::WindowControl& windowControl_;
+    platform::Dialogs& dialogs_;
     HostLink& host_;
     platform::ToolWindowView& view_;
-    const std::wstring& appFullName_;
+    const platform::ToolWindowState& state_;
 };
 
 }  // namespace vosktel::host

@@ -13,11 +13,18 @@ using platform::Arg;
 
 bool HasFolderPart(std::wstring_view path) { return path.find_first_of(L"\\:") != std::wstring_view::npos; }
 
-Registration::Registration(platform::Platform& platform, HostLink& host, platform::ToolWindowView& view,
-                           std::wstring& appFullName)
-    : platform_(platform), host_(host), view_(view), appFullName_(appFullName) {}
+Registration::Registration(platform::WindowLookup& windows, platform::WindowControl& windowControl,
+                           platform::Processes& processes, platform::Dialogs& dialogs, HostLink& host,
+                           platform::ToolWindowView& view, platform::ToolWindowState& state)
+    : windows_(windows),
+      windowControl_(windowControl),
+      processes_(processes),
+      dialogs_(dialogs),
+      host_(host),
+      view_(view),
+      state_(state) {}
 
-void Registration::Button1Click() {
+void Registration::RegisterRunningHost() {
     if (host_.IsHostRunning()) {
         try {
             Register();
@@ -25,7 +32,7 @@ void Registration::Button1Click() {
             // Dropped without a message: AppFullName keeps the path registered before.
         }
     }
-    platform_.windowControl.SetForeground(host_.FindHostMainWindow());
+    windowControl_.SetForeground(host_.FindHostMainWindow());
 }
 
 void Registration::Register() {
@@ -33,10 +40,10 @@ void Registration::Register() {
     auto found = FindExecutable(*application);
     if (found.empty()) {
         // The first line names what was found: nothing. The stored path stays as it was.
-        platform_.dialogs.ShowMessage(found + L"\n" + std::wstring(NothingFoundMessage));
+        dialogs_.ShowMessage(found + L"\n" + std::wstring(NothingFoundMessage));
         return;
     }
-    appFullName_ = std::move(found);
+    state_.AppFullName = std::move(found);
     AnnounceRegistered();
 }
 
@@ -46,8 +53,7 @@ std::wstring Registration::FindExecutable(platform::AutoObject& application) {
     if (HasFolderPart(fullName)) return fullName;
 
     const auto handle = static_cast<std::uint64_t>(application.Read(L"HWND").AsInteger());
-    auto modulePath =
-        GetWindowExePath(platform_.windows, platform_.processes, static_cast<platform::WindowHandle>(handle));
+    auto modulePath = GetWindowExePath(windows_, processes_, static_cast<platform::WindowHandle>(handle));
     if (!modulePath.empty()) return modulePath;
 
     return ExecutableFromSupportFolders(application);
@@ -64,8 +70,8 @@ std::wstring Registration::ExecutableFromSupportFolders(platform::AutoObject& ap
 
 // The menu shows the new path only once the user has closed the message.
 void Registration::AnnounceRegistered() {
-    platform_.dialogs.ShowMessage(appFullName_ + L"\n" + std::wstring(RegisteredMessage));
-    view_.SetPathCaption(appFullName_);
+    dialogs_.ShowMessage(state_.AppFullName + L"\n" + std::wstring(RegisteredMessage));
+    view_.SetPathCaption(state_.AppFullName);
 }
 
 }  // namespace vosktel::host

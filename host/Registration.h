@@ -3,8 +3,13 @@
 #include <string_view>
 
 #include "host/HostLink.h"
-#include "platform/Platform.h"
+#include "platform/Automation.h"
+#include "platform/Dialogs.h"
+#include "platform/Processes.h"
+#include "platform/ToolWindowState.h"
 #include "platform/ToolWindowView.h"
+#include "platform/WindowControl.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::host {
 
@@ -16,12 +21,13 @@ inline constexpr std::wstring_view NothingFoundMessage = L"フォルダ名を取
 // Only a registration that yields a path replaces the one registered before.
 class Registration {
 public:
-    Registration(platform::Platform& platform, HostLink& host, platform::ToolWindowView& view,
-                 std::wstring& appFullName);
+    Registration(platform::WindowLookup& windows, platform::WindowControl& windowControl,
+                 platform::Processes& processes, platform::Dialogs& dialogs, HostLink& host,
+                 platform::ToolWindowView& view, platform::ToolWindowState& state);
 
     // Hands the foreground to the host's main window after every outcome; only an unregistered
     // host class name escapes, and then nothing else happens.
-    void Button1Click();
+    void RegisterRunningHost();
 
 private:
     void Register();
@@ -29,10 +35,13 @@ private:
     std::wstring ExecutableFromSupportFolders(platform::AutoObject& application);
     void AnnounceRegistered();
 
-    platform::Platform& platform_;
+    platform::WindowLookup& windows_;
+    platform::WindowControl& windowControl_;
+    platform::Processes& processes_;
+    platform::Dialogs& dialogs_;
     HostLink& host_;
     platform::ToolWindowView& view_;
-    std::wstring& appFullName_;
+    platform::ToolWindowState& state_;
 };
 
 // True when the path names a folder or a drive ("C:\CAD\bricscad.exe", "D:bricscad.exe").

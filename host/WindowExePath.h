@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/System.h"
-#include "platform/Windows.h"
+#include "platform/Processes.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::host {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/Dialogs.h"
-#include "platform/System.h"
+#include "platform/Processes.h"
 
 namespace vosktel::keyboard {
 

@@ -23,15 +23,16 @@ platform::WindowHandle FindCommandLineEdit(platform::WindowLookup& windows, plat
     return window;
 }
 
-void GuardCommandLineIme(platform::Platform& platform, host::HostLink& host, platform::WindowHandle hostWindow) {
-    const auto edit = FindCommandLineEdit(platform.windows, hostWindow);
+void GuardCommandLineIme(platform::WindowLookup& windows, platform::InputMethod& inputMethod, host::HostLink& host,
+                         platform::WindowHandle hostWindow) {
+    const auto edit = FindCommandLineEdit(windows, hostWindow);
     if (edit == 0) return;
-    const auto imeWindow = platform.inputMethod.DefaultImeWindow(edit);
+    const auto imeWindow = inputMethod.DefaultImeWindow(edit);
     if (imeWindow == 0) return;
-    if (!IsOpen(platform.inputMethod, imeWindow)) return;
+    if (!IsOpen(inputMethod, imeWindow)) return;
     if (!host.IsHostRunning()) return;
     try {
-        if (HostIsQuiescent(host)) platform.inputMethod.Control(imeWindow, platform::ImcSetOpenStatus, 0);
+        if (HostIsQuiescent(host)) inputMethod.Control(imeWindow, platform::ImcSetOpenStatus, 0);
     } catch (const platform::Error&) {
         // The host busy, closing or refusing: the input method stays as it is, no message.
     }

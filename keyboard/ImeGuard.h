@@ -1,6 +1,7 @@
 #pragma once
 #include "host/HostLink.h"
-#include "platform/Platform.h"
+#include "platform/InputMethod.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::keyboard {
 
@@ -11,6 +12,7 @@ platform::WindowHandle FindCommandLineEdit(platform::WindowLookup& windows, plat
 
 // Closes the input method of the host's command line when it is open and the host is idle,
 // whichever window is in front. The running check's error (host class not registered) escapes.
-void GuardCommandLineIme(platform::Platform& platform, host::HostLink& host, platform::WindowHandle hostWindow);
+void GuardCommandLineIme(platform::WindowLookup& windows, platform::InputMethod& inputMethod, host::HostLink& host,
+                         platform::WindowHandle hostWindow);
 
 }  // namespace vosktel::keyboard

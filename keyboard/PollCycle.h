@@ -2,8 +2,14 @@
 #include "host/HostLink.h"
 #include "keyboard/ElevationNotice.h"
 #include "keyboard/TapStep.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
+#include "platform/InputMethod.h"
+#include "platform/Keyboard.h"
+#include "platform/Processes.h"
+#include "platform/System.h"
+#include "platform/ToolWindowState.h"
 #include "platform/ToolWindowView.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::keyboard {
 
@@ -13,17 +19,22 @@ namespace vosktel::keyboard {
 // administrator beside a tool that is not is pointed out once the cycle is done.
 class PollCycle {
 public:
-    PollCycle(platform::Platform& platform, platform::ToolWindowView& view, host::HostLink& host, bool& ijRun);
-    void Timer1Timer();
+    // The ports of its own and of the steps it runs: the tap step, the input-method guard and the
+    // elevation notice.
+    PollCycle(platform::WindowLookup& windows, platform::Keyboard& keyboard, platform::System& system,
+              platform::InputMethod& inputMethod, platform::Processes& processes, platform::Dialogs& dialogs,
+              host::HostLink& host, platform::ToolWindowView& view, platform::ToolWindowState& state);
+    void RunCycle();
 
 private:
     void CloseIfHostGone(platform::WindowHandle hostWindow);
     void ShowPresence(platform::WindowHandle hostWindow);
 
-    platform::Platform& platform_;
-    platform::ToolWindowView& view_;
+    platform::WindowLookup& windows_;
+    platform::InputMethod& inputMethod_;
     host::HostLink& host_;
-    bool& ijRun_;
+    platform::ToolWindowView& view_;
+    platform::ToolWindowState& state_;
     TapStep taps_;
     ElevationNotice elevation_;
 };

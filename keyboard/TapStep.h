@@ -1,8 +1,10 @@
 #pragma once
 #include "host/HostLink.h"
 #include "keyboard/TapDetector.h"
-#include "platform/Platform.h"
+#include "platform/Keyboard.h"
+#include "platform/System.h"
 #include "platform/ToolWindowView.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::keyboard {
 
@@ -10,7 +12,8 @@ namespace vosktel::keyboard {
 // front, into F8 or F9 for the host while a host command is in progress.
 class TapStep {
 public:
-    TapStep(platform::Platform& platform, platform::ToolWindowView& view, host::HostLink& host);
+    TapStep(platform::WindowLookup& windows, platform::Keyboard& keyboard, platform::System& system,
+            host::HostLink& host, platform::ToolWindowView& view);
 
     // One sample per poll cycle; hostWindow is the cycle's host main window, 0 when there is none.
     // The running check's error (host class not registered) escapes.
@@ -22,9 +25,11 @@ private:
     bool HostOrItsPopupInFront(platform::WindowHandle hostWindow);
     void Act(TapKind tap, platform::WindowHandle hostWindow);
 
-    platform::Platform& platform_;
-    platform::ToolWindowView& view_;
+    platform::WindowLookup& windows_;
+    platform::Keyboard& keyboard_;
+    platform::System& system_;
     host::HostLink& host_;
+    platform::ToolWindowView& view_;
     TapDetector detector_;
 };
 

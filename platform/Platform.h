@@ -1,14 +1,20 @@
 #pragma once
 #include "platform/Automation.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/InputMethod.h"
 #include "platform/Keyboard.h"
+#include "platform/Processes.h"
+#include "platform/Profile.h"
+#include "platform/Shell.h"
 #include "platform/System.h"
-#include "platform/Windows.h"
+#include "platform/WindowControl.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::platform {
 
-// Every service the logic asks of the platform, handed to it by reference.
+// Every port of the platform in one bundle, for the wiring alone: the tool window's logic hands
+// each service the ports it uses.
 struct Platform {
     WindowLookup& windows;
     WindowControl& windowControl;

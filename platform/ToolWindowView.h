@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/System.h"
 #include "platform/Types.h"
 
 namespace vosktel::platform {
 
-enum class Switch { Shift, Ctrl, Ime, Off };
+// The tool window's controls, its menu item N2 and its timer Timer1, named as their handlers are
+// (Button2: Button2Click, Timer1: Timer1Timer).
+enum class Control { Button1, Button2, Button3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, Button4, N2, Timer1 };
 
 // Fill colours of the presence lamp, as 0xRRGGBB.
 enum class LampColour : std::uint32_t { White = 0xFFFFFF, Lime = 0x00FF00, Gray = 0x808080 };
@@ -27,8 +28,9 @@ public:
     virtual Point Position() = 0;
     virtual void MoveTo(Point topLeft) = 0;
     virtual Size OuterSize() = 0;
-    virtual bool IsOn(Switch which) = 0;
-    virtual void SetOn(Switch which, bool on) = 0;
+    // The switches: CheckBox1 "Shift", CheckBox2 "Ctrl", CheckBox3 "IME", CheckBox4 "OFF".
+    virtual bool IsOn(Control checkBox) = 0;
+    virtual void SetOn(Control checkBox, bool on) = 0;
     // The caption of the menu item that shows the registered path.
     virtual void SetPathCaption(std::wstring_view caption) = 0;
     virtual LampColour Lamp() = 0;

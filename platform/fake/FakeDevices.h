@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/InputMethod.h"
 #include "platform/Keyboard.h"
+#include "platform/Processes.h"
+#include "platform/Shell.h"
 #include "platform/System.h"
 #include "platform/fake/CallLog.h"
 

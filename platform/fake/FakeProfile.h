@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/System.h"
+#include "platform/Profile.h"
 #include "platform/fake/CallLog.h"
 
 namespace vosktel::fake {

@@ -8,12 +8,13 @@
 namespace vosktel::fake {
 
 namespace {
-const char* SwitchName(platform::Switch which) {
+const char* SwitchName(platform::Control which) {
     switch (which) {
-        case platform::Switch::Shift: return "Shift";
-        case platform::Switch::Ctrl: return "Ctrl";
-        case platform::Switch::Ime: return "IME";
-        case platform::Switch::Off: return "OFF";
+        case platform::Control::CheckBox1: return "Shift";
+        case platform::Control::CheckBox2: return "Ctrl";
+        case platform::Control::CheckBox3: return "IME";
+        case platform::Control::CheckBox4: return "OFF";
+        default: break;
     }
     return "?";
 }
@@ -56,7 +57,7 @@ void FakeToolWindowView::MoveTo(platform::Point topLeft) {
     position = topLeft;
 }
 
-void FakeToolWindowView::SetOn(platform::Switch which, bool on) {
+void FakeToolWindowView::SetOn(platform::Control which, bool on) {
     log_.Add(std::string("view.SetOn(") + SwitchName(which) + (on ? ", on)" : ", off)"));
     switches[which] = on;
 }

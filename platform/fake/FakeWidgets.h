@@ -40,10 +40,10 @@ public:
     platform::WindowHandle handle = 0x100;
     platform::Point position{0, 0};
     platform::Size outerSize{151, 77};
-    std::map<platform::Switch, bool> switches{{platform::Switch::Shift, true},
-                                              {platform::Switch::Ctrl, true},
-                                              {platform::Switch::Ime, true},
-                                              {platform::Switch::Off, true}};
+    std::map<platform::Control, bool> switches{{platform::Control::CheckBox1, true},
+                                               {platform::Control::CheckBox2, true},
+                                               {platform::Control::CheckBox3, true},
+                                               {platform::Control::CheckBox4, true}};
     std::wstring pathCaption;
     platform::LampColour lamp = platform::LampColour::White;
     bool timerEnabled = true;
@@ -54,8 +54,8 @@ public:
     platform::Point Position() override { return position; }
     void MoveTo(platform::Point topLeft) override;
     platform::Size OuterSize() override { return outerSize; }
-    bool IsOn(platform::Switch which) override { return switches.at(which); }
-    void SetOn(platform::Switch which, bool on) override;
+    bool IsOn(platform::Control which) override { return switches.at(which); }
+    void SetOn(platform::Control which, bool on) override;
     void SetPathCaption(std::wstring_view caption) override;
     platform::LampColour Lamp() override { return lamp; }
     void SetLamp(platform::LampColour colour) override;

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Windows.h"
+#include "platform/WindowControl.h"
+#include "platform/WindowLookup.h"
 #include "platform/fake/CallLog.h"
 
 namespace vosktel::fake {

@@ -3,23 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "app/ToolWindowHandlers.h"
+
 namespace vosktel::win32 {
 namespace {
-
-using Handler = void (app::VosktelFrom::*)();
-
-Handler HandlerFor(ToolEvent event) {
-    switch (event) {
-        case ToolEvent::Button1Click: return &app::VosktelFrom::Button1Click;
-        case ToolEvent::Button2Click: return &app::VosktelFrom::Button2Click;
-        case ToolEvent::Button3Click: return &app::VosktelFrom::Button3Click;
-        case ToolEvent::Button4Click: return &app::VosktelFrom::Button4Click;
-        case ToolEvent::SwitchClick: return &app::VosktelFrom::CheckBoxClick;
-        case ToolEvent::N2Click: return &app::VosktelFrom::N2Click;
-        case ToolEvent::Timer1Timer: return &app::VosktelFrom::Timer1Timer;
-    }
-    return nullptr;
-}
 
 std::wstring Widen(const char* text) {
     std::wstring wide;
@@ -35,7 +22,7 @@ Application::Application(HINSTANCE instance, platform::Platform& platform)
 Application::~Application() { Teardown(); }
 
 int Application::Run() {
-    tool_.Create({[this](ToolEvent event) { Dispatch(event); },
+    tool_.Create({[this](platform::Control used) { RunGuarded(app::HandlerFor(used)); },
                   [this] {
                       Teardown();
                       PostQuitMessage(0);
@@ -47,8 +34,6 @@ int Application::Run() {
     Teardown();
     return 0;
 }
-
-void Application::Dispatch(ToolEvent event) { RunGuarded(HandlerFor(event)); }
 
 // RunHandler reports the program's own errors; anything else (out of memory) is reported here
 // so that it cannot end the message loop.

@@ -22,7 +22,6 @@ public:
     HWND ToolWindowHandle() const noexcept { return tool_.Window(); }
 
 private:
-    void Dispatch(ToolEvent event);
     void RunGuarded(void (app::VosktelFrom::*handler)());
     void RunMessageLoop();
     void Teardown();

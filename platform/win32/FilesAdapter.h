@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/System.h"
+#include "platform/Files.h"
 
 namespace vosktel::win32 {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/System.h"
+#include "platform/Profile.h"
 
 namespace vosktel::win32 {
 

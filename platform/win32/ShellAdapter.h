@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "platform/System.h"
+#include "platform/Shell.h"
 
 namespace vosktel::win32 {
 

@@ -19,30 +19,6 @@ constexpr int FirstControlId = 100;
 
 bool IsSwitch(std::size_t index) { return app::ToolWindowControls[index].kind == app::ControlKind::Switch; }
 
-ToolEvent ClickEvent(app::Control control) {
-    switch (control) {
-        case app::Control::Button1: return ToolEvent::Button1Click;
-        case app::Control::Button2: return ToolEvent::Button2Click;
-        case app::Control::Button3: return ToolEvent::Button3Click;
-        case app::Control::Button4: return ToolEvent::Button4Click;
-        default: return ToolEvent::SwitchClick;
-    }
-}
-
-std::size_t SwitchIndex(platform::Switch which) {
-    const app::Control control = [which] {
-        switch (which) {
-            case platform::Switch::Shift: return app::Control::CheckBox1;
-            case platform::Switch::Ctrl: return app::Control::CheckBox2;
-            case platform::Switch::Ime: return app::Control::CheckBox3;
-            default: return app::Control::CheckBox4;
-        }
-    }();
-    for (std::size_t i = 0; i < app::ToolWindowControls.size(); ++i)
-        if (app::ToolWindowControls[i].control == control) return i;
-    return 0;
-}
-
 COLORREF LampColorRef(platform::LampColour colour) {
     const auto rgb = static_cast<std::uint32_t>(colour);
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -169,12 +145,12 @@ platform::Size ToolWindow::OuterSize() {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-bool ToolWindow::IsOn(platform::Switch which) {
-    return SendMessageW(controls_[SwitchIndex(which)].get(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+bool ToolWindow::IsOn(platform::Control checkBox) {
+    return SendMessageW(ControlWindow(checkBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void ToolWindow::SetOn(platform::Switch which, bool on) {
-    SendMessageW(controls_[SwitchIndex(which)].get(), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+void ToolWindow::SetOn(platform::Control checkBox, bool on) {
+    SendMessageW(ControlWindow(checkBox), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void ToolWindow::SetPathCaption(std::wstring_view caption) { menu_.SetPathCaption(caption); }
@@ -280,7 +256,7 @@ void ToolWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) != BN_CLICKED || lParam == 0) return;
     const int index = static_cast<int>(LOWORD(wParam)) - FirstControlId;
     if (index < 0 || index >= static_cast<int>(ControlCount)) return;
-    Fire(ClickEvent(app::ToolWindowControls[static_cast<std::size_t>(index)].control));
+    Fire(app::ToolWindowControls[static_cast<std::size_t>(index)].control);
 }
 
 // Right-clicks on the controls come here too: their default handling hands WM_CONTEXTMENU to the parent.
@@ -297,7 +273,7 @@ void ToolWindow::OnContextMenu(LPARAM lParam) {
             return;
         }
     }
-    if (menu_.Track(Window(), at) == ToolPopupMenu::Register) Fire(ToolEvent::N2Click);
+    if (menu_.Track(Window(), at) == ToolPopupMenu::Register) Fire(platform::Control::N2);
 }
 
 void ToolWindow::OnActivate(WPARAM wParam) {
@@ -310,7 +286,7 @@ void ToolWindow::OnActivate(WPARAM wParam) {
 }
 
 void ToolWindow::OnTimer() {
-    if (timerEnabled_ && servingTicks_) Fire(ToolEvent::Timer1Timer);
+    if (timerEnabled_ && servingTicks_) Fire(platform::Control::Timer1);
 }
 
 bool ToolWindow::TranslateNavigationKey(const MSG& message) {
@@ -329,7 +305,7 @@ bool ToolWindow::TranslateNavigationKey(const MSG& message) {
         case VK_RETURN: {
             const int index = FocusedControl();
             if (index >= 0 && !IsSwitch(static_cast<std::size_t>(index)))
-                Fire(ClickEvent(app::ToolWindowControls[static_cast<std::size_t>(index)].control));
+                Fire(app::ToolWindowControls[static_cast<std::size_t>(index)].control);
             return true;
         }
         default: return false;
@@ -356,8 +332,15 @@ HWND ToolWindow::FocusTarget() const {
     return controls_[0].get();
 }
 
-void ToolWindow::Fire(ToolEvent event) {
-    if (callbacks_.onEvent) callbacks_.onEvent(event);
+// Null for the menu item and the timer, which have no window of their own.
+HWND ToolWindow::ControlWindow(platform::Control control) const {
+    for (std::size_t i = 0; i < ControlCount; ++i)
+        if (app::ToolWindowControls[i].control == control) return controls_[i].get();
+    return nullptr;
+}
+
+void ToolWindow::Fire(platform::Control used) {
+    if (callbacks_.onControlUsed) callbacks_.onControlUsed(used);
 }
 
 }  // namespace vosktel::win32

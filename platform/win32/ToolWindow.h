@@ -12,15 +12,13 @@
 
 namespace vosktel::win32 {
 
-// What the user or the timer did; each maps to one handler of the tool window's logic.
-enum class ToolEvent { Button1Click, Button2Click, Button3Click, Button4Click, SwitchClick, N2Click, Timer1Timer };
-
 // The tool window "TVosktelFrom": a topmost, dialog-framed window with the lamp, four buttons,
 // four switches, the pop-up menu and the 200 ms timer.
 class ToolWindow final : public platform::ToolWindowView, public MessageWindow {
 public:
     struct Callbacks {
-        std::function<void(ToolEvent)> onEvent;
+        // A control was used, the menu item N2 chosen or Timer1 ticked.
+        std::function<void(platform::Control)> onControlUsed;
         // The user logs off or the system shuts down: the process may end once this returns.
         std::function<void()> onEndSession;
     };
@@ -43,8 +41,8 @@ public:
     platform::Point Position() override;
     void MoveTo(platform::Point topLeft) override;
     platform::Size OuterSize() override;
-    bool IsOn(platform::Switch which) override;
-    void SetOn(platform::Switch which, bool on) override;
+    bool IsOn(platform::Control checkBox) override;
+    void SetOn(platform::Control checkBox, bool on) override;
     void SetPathCaption(std::wstring_view caption) override;
     platform::LampColour Lamp() override;
     void SetLamp(platform::LampColour colour) override;
@@ -69,7 +67,8 @@ private:
     void MoveFocus(int step);
     int FocusedControl() const;
     HWND FocusTarget() const;
-    void Fire(ToolEvent event);
+    HWND ControlWindow(platform::Control control) const;
+    void Fire(platform::Control used);
 
     HINSTANCE instance_;
     Callbacks callbacks_;

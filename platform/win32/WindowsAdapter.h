@@ -1,5 +1,6 @@
 #pragma once
-#include "platform/Windows.h"
+#include "platform/WindowControl.h"
+#include "platform/WindowLookup.h"
 
 namespace vosktel::win32 {
 

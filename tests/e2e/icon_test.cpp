@@ -110,7 +110,7 @@ TEST_F(IconTest, EachSizeLoadsAsAnIconOfThatSize) {
 TEST_F(IconTest, ToolWindowClassCarriesTheProgramsIconAtBothSystemSizes) {
     {
         vosktel::win32::ToolWindow tool(exe_.get());
-        tool.Create({[](vosktel::win32::ToolEvent) {}, [] {}});
+        tool.Create({[](vosktel::platform::Control) {}, [] {}});
         const auto large = reinterpret_cast<HICON>(GetClassLongPtrW(tool.Window(), GCLP_HICON));
         const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(tool.Window(), GCLP_HICONSM));
         EXPECT_NE(large, LoadIconW(nullptr, IDI_APPLICATION));

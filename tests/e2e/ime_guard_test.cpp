@@ -20,7 +20,7 @@
 #include "harness/TempFolder.h"
 #include "host/HostLink.h"
 #include "keyboard/ImeGuard.h"
-#include "platform/Platform.h"
+#include "platform/InputMethod.h"
 #include "platform/win32/RealServices.h"
 #include "platform/win32/Unique.h"
 #include "platform/win32/WindowHandles.h"
@@ -160,10 +160,11 @@ private:
 // The real services as the tool puts them together.
 struct Services {
     win32::RealServices real{[] { return HWND{}; }};
-    platform::Platform platform = real.Platform();
     host::HostLink host{real.automation, real.windows};
 
-    void Guard(HWND hostWindow) { keyboard::GuardCommandLineIme(platform, host, win32::FromHwnd(hostWindow)); }
+    void Guard(HWND hostWindow) {
+        keyboard::GuardCommandLineIme(real.windows, real.inputMethod, host, win32::FromHwnd(hostWindow));
+    }
 };
 
 int AutomationCalls(const SimHost& host) {

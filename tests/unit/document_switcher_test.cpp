@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 struct SwitcherBench {
     fake::FakePlatform fakes;
     host::HostLink host{fakes.automation, fakes.windows};
-    commands::DocumentSwitcher command{fakes.platform, host, fakes.popup, fakes.view};
+    commands::DocumentSwitcher command{fakes.windows, fakes.system, host, fakes.popup, fakes.view};
     std::shared_ptr<FakeObject> app = std::make_shared<FakeObject>("app", fakes.log);
     std::shared_ptr<FakeObject> documents = std::make_shared<FakeObject>("docs", fakes.log);
     std::vector<std::shared_ptr<FakeObject>> drawings;
@@ -88,7 +88,7 @@ TEST_F(DocumentSwitcherTest, ChoosingADrawingActivatesIt) {
         popup.selected = 2;
         return ModalResult::Ok;
     };
-    command.Button4Click();
+    command.ChooseDrawing();
 
     const auto host = Handle(hostWindow), tool = Handle(toolWindow), list = Handle(popupWindow);
     EXPECT_EQ(fakes.log.Lines(), (Lines{
@@ -205,7 +205,7 @@ TEST(DocumentSwitcher, TheChosenItemDecidesWhichDrawingIsActivated) {
         if (!currentListed) bench.documents->Returns(L"Count", static_cast<std::int32_t>(row.drawings.size()));
         bench.fakes.popup.user = row.user;
 
-        bench.command.Button4Click();
+        bench.command.ChooseDrawing();
 
         Lines activations;
         for (const auto& line : bench.fakes.log.Lines())
@@ -221,7 +221,7 @@ TEST(DocumentSwitcher, TheChosenItemDecidesWhichDrawingIsActivated) {
 
 TEST_F(DocumentSwitcherTest, MinimisedHostIsRestoredThenBroughtToTheFrontBeforeTheList) {
     fakes.windows.Get(hostWindow).iconic = true;
-    command.Button4Click();
+    command.ChooseDrawing();
     const auto host = Handle(hostWindow);
     const auto& lines = fakes.log.Lines();
     const auto read = std::find(lines.begin(), lines.end(), "app.Read(HWND)");
@@ -235,14 +235,14 @@ TEST_F(DocumentSwitcherTest, MinimisedHostIsRestoredThenBroughtToTheFrontBeforeT
 
 TEST_F(DocumentSwitcherTest, HostWindowHandleIsReadAsAnUnsigned64BitNumber) {
     app->Returns(L"HWND", std::int64_t{-0x7FFFEFF0});  // a handle with its top bit set, sign-extended
-    command.Button4Click();
+    command.ChooseDrawing();
     EXPECT_EQ(fakes.log.Count("windows.SetForeground(0xffffffff80001010)"), 2u) << fakes.log.Dump();
 }
 
 TEST_F(DocumentSwitcherTest, SecondRunRefillsTheSortedList) {
-    command.Button4Click();
+    command.ChooseDrawing();
     drawings[2]->Returns(L"Name", L"d.dwg");
-    command.Button4Click();
+    command.ChooseDrawing();
     EXPECT_EQ(fakes.popup.items, (std::vector<std::wstring>{L"A.dwg", L"b.dwg", L"d.dwg"}));
     EXPECT_EQ(fakes.popup.selected, 1);
 }
@@ -303,7 +303,7 @@ TEST(DocumentSwitcher, AnErrorEndsTheCommandSilentlyAndReleasesEverything) {
         SwitcherBench bench;
         row.breakIt(bench);
 
-        EXPECT_NO_THROW(bench.command.Button4Click());
+        EXPECT_NO_THROW(bench.command.ChooseDrawing());
 
         const auto& log = bench.fakes.log;
         EXPECT_EQ(log.Count("popup.ShowModal"), row.shown ? 1u : 0u) << log.Dump();
@@ -352,7 +352,7 @@ TEST(DocumentSwitcher, SameNamedDrawingsShowTheirFoldersAndTheChoiceActivatesTha
             return Choose(popup, row.chosen);
         };
 
-        bench.command.Button4Click();
+        bench.command.ChooseDrawing();
 
         EXPECT_EQ(shown, (std::vector<std::wstring>{L"plan.dwg  (C:\\Alpha)", L"plan.dwg  (C:\\Beta)", L"x.dwg"}));
         EXPECT_EQ(preselected, row.preselected);
@@ -371,7 +371,7 @@ TEST(DocumentSwitcher, SameNamedDrawingsShowTheirFoldersAndTheChoiceActivatesTha
 TEST(DocumentSwitcher, FoldersAreReadOnlyForSharedNamesAndShownFromTheRoot) {
     SwitcherBench bench({L"a.dwg", L"plan.dwg", L"plan.dwg", L"b.dwg"}, 0,
                         {L"C:\\a.dwg", L"D:\\plan.dwg", L"\\\\server\\share\\plan.dwg", L"C:\\b.dwg"});
-    bench.command.Button4Click();
+    bench.command.ChooseDrawing();
     EXPECT_EQ(bench.fakes.popup.items,
               (std::vector<std::wstring>{L"a.dwg", L"b.dwg", L"plan.dwg  (\\\\server\\share)", L"plan.dwg  (D:\\)"}));
     EXPECT_EQ(bench.fakes.popup.tags, (std::vector<int>{0, 3, 2, 1}));
@@ -387,7 +387,7 @@ TEST_F(DocumentSwitcherTest, DrawingAtTheChosenPlaceWithAnotherNameIsLeftAlone) 
         drawings[2]->Returns(L"Name", L"other.dwg");  // c.dwg closed meanwhile, the next one moved up
         return Choose(popup, 2);
     };
-    command.Button4Click();
+    command.ChooseDrawing();
     EXPECT_EQ(fakes.log.Count("doc2.Call(Activate)"), 0u) << fakes.log.Dump();
     EXPECT_EQ(LastLines(6),
               (Lines{Restoring()[0], Restoring()[1], Restoring()[2], "docs.Release", "doc0.Release", "app.Release"}));
@@ -395,13 +395,13 @@ TEST_F(DocumentSwitcherTest, DrawingAtTheChosenPlaceWithAnotherNameIsLeftAlone) 
 
 TEST_F(DocumentSwitcherTest, UnregisteredHostClassIsSilent) {
     fakes.automation.registered.clear();
-    EXPECT_NO_THROW(command.Button4Click());
+    EXPECT_NO_THROW(command.ChooseDrawing());
     EXPECT_EQ(fakes.log.Lines(), (Lines{"automation.ClassIdFromProgId(BricscadApp.AcadApplication)"}));
 }
 
 TEST_F(DocumentSwitcherTest, HostNotRunningDoesNothing) {
     fakes.automation.active = nullptr;
-    command.Button4Click();
+    command.ChooseDrawing();
     EXPECT_EQ(fakes.log.Lines(),
               (Lines{"automation.ClassIdFromProgId(BricscadApp.AcadApplication)", "automation.IsActive"}));
 }

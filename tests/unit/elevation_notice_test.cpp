@@ -14,8 +14,9 @@ using Lines = std::vector<std::string>;
 
 // The poll cycle over a desktop whose host main window belongs to a process the test names.
 struct ElevationDesk : test::KeyboardDesk {
-    bool ijRun = false;
-    keyboard::PollCycle cycle{fakes.platform, fakes.view, host, ijRun};
+    platform::ToolWindowState toolWindow;
+    keyboard::PollCycle cycle{fakes.windows, fakes.keyboard, fakes.system, fakes.inputMethod, fakes.processes,
+                              fakes.dialogs, host,           fakes.view,   toolWindow};
 
     ElevationDesk() { fakes.windows.Destroy(main); }
 
@@ -72,7 +73,7 @@ TEST(ElevationNotice, SaidOncePerElevatedHostProcessWhileTheToolIsNot) {
             else
                 desk.fakes.processes.elevated.erase(c.hostProcess);
 
-            desk.cycle.Timer1Timer();
+            desk.cycle.RunCycle();
 
             EXPECT_EQ(desk.fakes.dialogs.messages.size(), c.messagesSoFar);
             EXPECT_TRUE(desk.fakes.view.timerEnabled);
@@ -81,7 +82,7 @@ TEST(ElevationNotice, SaidOncePerElevatedHostProcessWhileTheToolIsNot) {
     ElevationDesk desk;
     desk.HostWindowOf(100);
     desk.fakes.processes.elevated.insert(100);
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     ASSERT_EQ(desk.fakes.dialogs.messages.size(), 1u);
     EXPECT_EQ(desk.fakes.dialogs.messages[0], keyboard::ElevatedHostMessage);
 }
@@ -95,10 +96,10 @@ TEST(ElevationNotice, ShownAfterTheCycleWithTheTimerRunning) {
     int cyclesInsideTheBox = 0;
     desk.fakes.dialogs.whileOpen = [&] {
         EXPECT_TRUE(desk.fakes.view.timerEnabled);
-        for (; cyclesInsideTheBox < 3; ++cyclesInsideTheBox) desk.cycle.Timer1Timer();
+        for (; cyclesInsideTheBox < 3; ++cyclesInsideTheBox) desk.cycle.RunCycle();
     };
 
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
 
     EXPECT_EQ(cyclesInsideTheBox, 3);
     EXPECT_EQ(desk.fakes.dialogs.messages.size(), 1u);
@@ -115,14 +116,14 @@ TEST(ElevationNotice, ShownAfterTheCycleWithTheTimerRunning) {
 TEST(ElevationNotice, SteadyHostAndMissingHostMakeNoProcessQueries) {
     ElevationDesk desk;
     desk.HostWindowOf(100);
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     EXPECT_EQ(desk.fakes.log.Count("processes."), 2u) << desk.fakes.log.Dump();
     desk.fakes.log.Clear();
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     EXPECT_EQ(desk.fakes.log.Count("processes."), 0u);
     desk.HostWindowOf(0);
     desk.fakes.log.Clear();
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     EXPECT_EQ(desk.fakes.log.Count("processes."), 0u);
 }
 

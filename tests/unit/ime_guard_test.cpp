@@ -19,7 +19,9 @@ struct ImeDesk : test::KeyboardDesk {
 
     explicit ImeDesk(bool open = true) { ime = fakes.inputMethod.Attach(commandLine.edit, open); }
 
-    void Guard(platform::WindowHandle hostWindow) { keyboard::GuardCommandLineIme(fakes.platform, host, hostWindow); }
+    void Guard(platform::WindowHandle hostWindow) {
+        keyboard::GuardCommandLineIme(fakes.windows, fakes.inputMethod, host, hostWindow);
+    }
     bool Open() const { return fakes.inputMethod.IsOpen(ime); }
     std::size_t AutomationCalls() const { return fakes.log.Count("automation.") + fakes.log.Count("app."); }
 };
@@ -116,7 +118,7 @@ TEST(ImeGuard, WithoutAHostWindowATopLevelCommandLineIsServed) {
     desk.HostRuns(true);
     const auto commandLine = desk.AddCommandLine(0);
     const auto ime = desk.fakes.inputMethod.Attach(commandLine.edit, true);
-    keyboard::GuardCommandLineIme(desk.fakes.platform, desk.host, 0);
+    keyboard::GuardCommandLineIme(desk.fakes.windows, desk.fakes.inputMethod, desk.host, 0);
     EXPECT_FALSE(desk.fakes.inputMethod.IsOpen(ime));
     EXPECT_EQ(desk.fakes.log.Matching("windows.FindChildByTitle"),
               Lines{"windows.FindChildByTitle(0, コマンドライン)"});
@@ -186,11 +188,8 @@ TEST(ImeGuard, OpenTestReadsOnlyTheLowestEightBits) {
         desk.HostRuns(true);
         WideStatusInputMethod inputMethod{desk.fakes.log};
         inputMethod.status = row.status;
-        auto& f = desk.fakes;
-        platform::Platform withWideStatus{f.windows, f.windows,   f.keyboard, inputMethod,  f.system, f.files,
-                                          f.shell,   f.processes, f.profile,  f.automation, f.dialogs};
         inputMethod.Attach(desk.AddCommandLine(desk.main).edit, true);
-        keyboard::GuardCommandLineIme(withWideStatus, desk.host, desk.main);
+        keyboard::GuardCommandLineIme(desk.fakes.windows, inputMethod, desk.host, desk.main);
         EXPECT_EQ(desk.fakes.log.Count("automation.IsActive"), row.open ? 1u : 0u);
     }
 }

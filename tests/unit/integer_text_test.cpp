@@ -1,4 +1,4 @@
-#include "app/IntegerText.h"
+#include "platform/IntegerText.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ const Row rows[] = {
 TEST(IntegerText, ReadsTheAcceptedFormsAndRejectsEverythingElse) {
     for (const auto& row : rows) {
         SCOPED_TRACE(fake::Narrow(row.text));
-        EXPECT_EQ(app::ParseIntegerText(row.text), row.value);
+        EXPECT_EQ(platform::ParseIntegerText(row.text), row.value);
     }
 }
 

@@ -10,8 +10,8 @@ namespace vosktel {
 namespace {
 
 using fake::HandleText;
+using platform::Control;
 using platform::LampColour;
-using platform::Switch;
 using Lines = std::vector<std::string>;
 
 const std::string RunningCheck[] = {"automation.ClassIdFromProgId(BricscadApp.AcadApplication)", "automation.IsActive"};
@@ -19,8 +19,10 @@ const std::string RunningCheck[] = {"automation.ClassIdFromProgId(BricscadApp.Ac
 // The tool window's side of the cycle: ijRun and one PollCycle, over a desktop whose host main
 // window the test makes and removes.
 struct CycleDesk : test::KeyboardDesk {
-    bool ijRun = false;
-    keyboard::PollCycle cycle{fakes.platform, fakes.view, host, ijRun};
+    platform::ToolWindowState toolWindow;
+    bool& ijRun = toolWindow.ijRun;
+    keyboard::PollCycle cycle{fakes.windows, fakes.keyboard, fakes.system, fakes.inputMethod, fakes.processes,
+                              fakes.dialogs, host,           fakes.view,   toolWindow};
     CommandLine commandLine = AddCommandLine(main);
     platform::WindowHandle ime = fakes.inputMethod.Attach(commandLine.edit, false);
 
@@ -51,11 +53,11 @@ TEST(PollCycle, StepsRunInTheirOrder) {
     desk.fakes.inputMethod.SetOpen(desk.ime, true);
     desk.fakes.windows.BringToFront(desk.main);
     desk.PressShift();
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     desk.fakes.keyboard.ReleaseAll();
     desk.fakes.log.Clear();
 
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
 
     const Lines askQuiescent = {"automation.ClassIdFromProgId(BricscadApp.AcadApplication)",
                                 "automation.GetActiveDispatch",
@@ -80,11 +82,11 @@ TEST(PollCycle, StepsRunInTheirOrder) {
 
 TEST(PollCycle, ClosingCycleStillRunsItsRemainingStepsAndEnablesTheTimer) {
     CycleDesk desk;
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
     desk.HostWindowGoes();
     desk.fakes.log.Clear();
 
-    desk.cycle.Timer1Timer();
+    desk.cycle.RunCycle();
 
     // Nothing in front now: with no host window that counts as the host's own front.
     EXPECT_EQ(desk.fakes.log.Lines(), (Lines{
@@ -145,10 +147,10 @@ TEST(PollCycle, PresenceFollowsTheHostMainWindow) {
             const auto& c = row.cycles[i];
             if (c.hostWindow && desk.host.FindHostMainWindow() == 0) desk.HostWindowComes();
             if (!c.hostWindow && desk.host.FindHostMainWindow() != 0) desk.HostWindowGoes();
-            desk.fakes.view.switches[Switch::Off] = c.offSwitch;
+            desk.fakes.view.switches[Control::CheckBox4] = c.offSwitch;
             desk.fakes.log.Clear();
 
-            desk.cycle.Timer1Timer();
+            desk.cycle.RunCycle();
 
             EXPECT_EQ(desk.fakes.view.lamp, c.lampAfter);
             EXPECT_EQ(desk.fakes.log.Count("view.SetLamp"), c.repainted ? 1u : 0u);
@@ -172,7 +174,7 @@ TEST(PollCycle, EscapingErrorLeavesTheTimerOff) {
          [](CycleDesk& d) {
              d.fakes.automation.registered.clear();
              d.PressShift();
-             d.cycle.Timer1Timer();
+             d.cycle.RunCycle();
              d.fakes.keyboard.ReleaseAll();
          },
          L"OLE エラー 800401f3", 1, false},
@@ -191,7 +193,7 @@ TEST(PollCycle, EscapingErrorLeavesTheTimerOff) {
         row.arrange(desk);
         desk.fakes.log.Clear();
         try {
-            desk.cycle.Timer1Timer();
+            desk.cycle.RunCycle();
             ADD_FAILURE() << "no error escaped";
         } catch (const platform::Error& error) {
             EXPECT_EQ(error.message(), row.message);
@@ -214,13 +216,13 @@ TEST(PollCycle, IdleCycleMakesOnlyTheCheapCalls) {
         SCOPED_TRACE(row.name);
         CycleDesk desk;
         desk.HostRuns(false);
-        desk.fakes.view.switches[Switch::Ime] = row.imeSwitch;
+        desk.fakes.view.switches[Control::CheckBox3] = row.imeSwitch;
         const auto dialog = desk.fakes.windows.AddTopLevel(L"#32770", L"Options", desk.main);
         desk.fakes.windows.BringToFront(dialog);
-        desk.cycle.Timer1Timer();
+        desk.cycle.RunCycle();
         desk.fakes.log.Clear();
 
-        desk.cycle.Timer1Timer();
+        desk.cycle.RunCycle();
 
         Lines expected = {"windows.FindTopLevel(BricscadMainWindow)", "windows.Foreground",
                           "windows.Parent(" + HandleText(dialog) + ")", "keyboard.Snapshot"};

@@ -37,8 +37,10 @@ struct HostAnswers {
 struct RegistrationDesk {
     fake::FakePlatform fakes;
     host::HostLink link{fakes.automation, fakes.windows};
-    std::wstring appFullName = PreviousPath;
-    host::Registration registration{fakes.platform, link, fakes.view, appFullName};
+    platform::ToolWindowState state{PreviousPath};
+    std::wstring& appFullName = state.AppFullName;
+    host::Registration registration{fakes.windows, fakes.windows, fakes.processes, fakes.dialogs, link,
+                                    fakes.view,    state};
     std::shared_ptr<FakeObject> application = std::make_shared<FakeObject>("app", fakes.log);
     std::shared_ptr<FakeObject> drawing = std::make_shared<FakeObject>("doc", fakes.log);
     platform::WindowHandle mainWindow = fakes.windows.AddTopLevel(L"BricscadMainWindow", L"BricsCAD");
@@ -127,7 +129,7 @@ TEST(Registration, EachOutcomeStoresShowsAndHandsTheForegroundBack) {
         RegistrationDesk t;
         t.StartHost(row.host);
 
-        EXPECT_NO_THROW(t.registration.Button1Click());
+        EXPECT_NO_THROW(t.registration.RegisterRunningHost());
 
         EXPECT_EQ(t.appFullName, row.appFullName);
         EXPECT_EQ(t.fakes.dialogs.messages, row.messages);
@@ -141,7 +143,7 @@ TEST(Registration, EachOutcomeStoresShowsAndHandsTheForegroundBack) {
 
 TEST_F(RegistrationTest, HostNotRunningChangesNothingAndFrontsNoWindow) {
     fakes.windows.Destroy(mainWindow);
-    registration.Button1Click();
+    registration.RegisterRunningHost();
     EXPECT_EQ(appFullName, PreviousPath);
     EXPECT_TRUE(fakes.dialogs.messages.empty());
     EXPECT_EQ(fakes.view.pathCaption, PreviousPath);
@@ -153,7 +155,7 @@ TEST_F(RegistrationTest, CaptionChangesOnlyAfterTheMessageIsClosed) {
     std::wstring captionWhileOpen;
     fakes.dialogs.whileOpen = [&] { captionWhileOpen = fakes.view.pathCaption; };
 
-    registration.Button1Click();
+    registration.RegisterRunningHost();
 
     EXPECT_EQ(captionWhileOpen, PreviousPath);
     const auto& lines = fakes.log.Lines();
@@ -166,7 +168,7 @@ TEST_F(RegistrationTest, CaptionChangesOnlyAfterTheMessageIsClosed) {
 
 TEST_F(RegistrationTest, SupportFoldersAreAskedOfTheCurrentDrawing) {
     StartHost({.acadPrefix = V24Fonts});
-    registration.Button1Click();
+    registration.RegisterRunningHost();
     EXPECT_EQ(fakes.log.Matching("doc.Call"), (std::vector<std::string>{"doc.Call(GetVariable, \"ACADPREFIX\")"}));
     EXPECT_TRUE(fakes.log.Matching("doc.Read").empty());
     EXPECT_EQ(fakes.log.Count("processes.WindowClassModulePath(" + HandleText(mainWindow) + ")"), 1u);
@@ -176,7 +178,7 @@ TEST_F(RegistrationTest, UnregisteredClassNameEscapesWithoutTouchingAnything) {
     fakes.automation.registered.clear();
     StartHost({.fullName = L"C:\\CAD\\bricscad.exe"});
 
-    EXPECT_THROW(registration.Button1Click(), platform::PlatformError);
+    EXPECT_THROW(registration.RegisterRunningHost(), platform::PlatformError);
 
     EXPECT_EQ(appFullName, PreviousPath);
     EXPECT_TRUE(fakes.dialogs.messages.empty());

@@ -11,8 +11,8 @@
 namespace vosktel {
 namespace {
 
+using platform::Control;
 using platform::Point;
-using platform::Switch;
 using Lines = std::vector<std::string>;
 
 struct PathRow {
@@ -45,7 +45,7 @@ const std::wstring Path = L"C:\\Tools\\Vosktel,ini";
 struct SettingsDesk {
     fake::FakePlatform fakes;
     int switchHandlerRuns = 0;
-    app::SettingsFile settings{fakes.platform, fakes.view, [this] {
+    app::SettingsFile settings{fakes.system, fakes.profile, fakes.view, [this] {
                                    ++switchHandlerRuns;
                                    fakes.log.Add("switch handler");
                                }};
@@ -115,7 +115,8 @@ TEST(SettingsFile, NoFileCentresOnThePrimaryScreenWithEverythingOn) {
         EXPECT_EQ(desk.fakes.view.position, row.expected);
         EXPECT_EQ(desk.appFullName, L"");
         EXPECT_EQ(desk.fakes.view.pathCaption, L"");
-        for (auto which : {Switch::Shift, Switch::Ctrl, Switch::Ime, Switch::Off}) EXPECT_TRUE(desk.fakes.view.IsOn(which));
+        for (auto which : {Control::CheckBox1, Control::CheckBox2, Control::CheckBox3, Control::CheckBox4})
+            EXPECT_TRUE(desk.fakes.view.IsOn(which));
         EXPECT_EQ(desk.switchHandlerRuns, 0);
     }
 }
@@ -170,14 +171,14 @@ TEST(SettingsFile, SwitchIsOffOnlyForZero) {
         SettingsDesk desk;
         desk.Store(L"Shift", row.stored);
         desk.settings.LoadSettings(desk.appFullName);
-        EXPECT_EQ(desk.fakes.view.IsOn(Switch::Shift), row.on);
+        EXPECT_EQ(desk.fakes.view.IsOn(Control::CheckBox1), row.on);
         EXPECT_EQ(desk.switchHandlerRuns, row.on ? 0 : 1);
     }
 }
 
 TEST_F(SettingsFileTest, HandlerRunsOnlyForSwitchesThatChange) {
-    fakes.view.switches[Switch::Ctrl] = false;  // stored off, already off: nothing runs
-    fakes.view.switches[Switch::Off] = false;   // stored on, was off: runs
+    fakes.view.switches[Control::CheckBox2] = false;  // stored off, already off: nothing runs
+    fakes.view.switches[Control::CheckBox4] = false;  // stored on, was off: runs
     Store(L"Shift", L"0");
     Store(L"Ctrl", L"0");
 
@@ -209,7 +210,7 @@ TEST_F(SettingsFileTest, LongPathIsCutTo2047AndWrittenBackSo) {
 
 TEST_F(SettingsFileTest, SaveWritesEveryKeyInOrderFromTheWindow) {
     fakes.view.position = {-8, 12};
-    fakes.view.switches[Switch::Ime] = false;
+    fakes.view.switches[Control::CheckBox3] = false;
 
     settings.SaveSettings(L"");
 
@@ -227,8 +228,8 @@ TEST_F(SettingsFileTest, SaveWritesEveryKeyInOrderFromTheWindow) {
 
 TEST_F(SettingsFileTest, SavedValuesReadBackAsTheyWere) {
     fakes.view.position = {-1920, 2160};
-    fakes.view.switches[Switch::Shift] = false;
-    fakes.view.switches[Switch::Off] = false;
+    fakes.view.switches[Control::CheckBox1] = false;
+    fakes.view.switches[Control::CheckBox4] = false;
     settings.SaveSettings(L"C:\\CAD\\BricsCAD V24 日本語\\bricscad.exe");
 
     SettingsDesk next;

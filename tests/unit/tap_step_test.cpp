@@ -11,14 +11,14 @@ namespace {
 
 using fake::FakeKeyboard;
 using fake::FakeObject;
-using platform::Switch;
+using platform::Control;
 using Lines = std::vector<std::string>;
 using Injected = FakeKeyboard::Injected;
 
 const Lines F8Sent = {"keyboard.InjectKey(0x77, down)", "keyboard.InjectKey(0x77, up)"};
 
 struct TapDesk : test::KeyboardDesk {
-    keyboard::TapStep step{fakes.platform, fakes.view, host};
+    keyboard::TapStep step{fakes.windows, fakes.keyboard, fakes.system, host, fakes.view};
 
     TapDesk() { fakes.windows.BringToFront(main); }
 
@@ -108,7 +108,7 @@ TEST_F(TapStepTest, TapIsUsedUpWhenNoKeyIsDue) {
         std::size_t quiescenceQueries;
     };
     const Row rows[] = {
-        {"switch off", [](TapDesk& t) { t.fakes.view.switches[Switch::Shift] = false; }, 0, 0},
+        {"switch off", [](TapDesk& t) { t.fakes.view.switches[Control::CheckBox1] = false; }, 0, 0},
         {"host not running", [](TapDesk&) {}, 1, 0},
         {"host quiescent", [](TapDesk& t) { t.HostRuns(true); }, 1, 1},
         {"host's pop-up in front",
@@ -131,7 +131,7 @@ TEST_F(TapStepTest, TapIsUsedUpWhenNoKeyIsDue) {
         EXPECT_EQ(t.LiveReferences(), 0);
 
         // Whatever changes now, the used-up tap gives nothing more.
-        t.fakes.view.switches[Switch::Shift] = true;
+        t.fakes.view.switches[Control::CheckBox1] = true;
         t.fakes.windows.BringToFront(t.main);
         t.HostRuns(false);
         t.step.CheckModifierTaps(t.main);

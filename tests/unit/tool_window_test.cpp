@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ToolWindowHandlers.h"
 #include "host/Launcher.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -209,16 +210,52 @@ TEST_F(ToolWindowTest, TimerTickRunsThePollCycle) {
     EXPECT_TRUE(fakes.view.timerEnabled);
 }
 
+// What the widget layer runs for each control, with neither a host nor a registered path: each
+// handler leaves a trace of its own.
+TEST(ToolWindowHandlers, EachControlRunsItsHandler) {
+    using platform::Control;
+    const Lines fronted{"automation.IsActive", "windows.SetForeground(0)"};
+    const Lines switched{"windows.SetForeground(0)"};
+    struct Row {
+        const char* name;
+        Control control;
+        Lines calls;
+        std::size_t messages;
+    };
+    const Row rows[] = {
+        {"Button1 registers", Control::Button1, fronted, 0},
+        {"N2 registers", Control::N2, fronted, 0},
+        {"Button2 says nothing is registered", Control::Button2, {"files.FileExists()"}, 1},
+        {"Button3 tries to start the host", Control::Button3, {"automation.IsActive", "files.FileExists()"}, 0},
+        {"Button4 finds no host", Control::Button4, {"automation.IsActive"}, 0},
+        {"CheckBox1 fronts the host", Control::CheckBox1, switched, 0},
+        {"CheckBox2 fronts the host", Control::CheckBox2, switched, 0},
+        {"CheckBox3 fronts the host", Control::CheckBox3, switched, 0},
+        {"CheckBox4 fronts the host", Control::CheckBox4, switched, 0},
+        {"Timer1 runs the poll cycle", Control::Timer1, {"view.SetTimerEnabled(off)", "view.SetTimerEnabled(on)"}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ToolWindowDesk desk;
+        const auto handler = app::HandlerFor(row.control);
+        ASSERT_NE(handler, nullptr);
+        desk.form.RunHandler(handler);
+        EXPECT_EQ(desk.Calls({"automation.IsActive", "windows.SetForeground", "files.", "view.SetTimerEnabled"}),
+                  row.calls);
+        EXPECT_EQ(desk.fakes.dialogs.messages.size(), row.messages);
+    }
+}
+
 TEST(Launcher, ReportsWhetherTheShellWasAsked) {
     fake::FakePlatform fakes;
     host::HostLink link{fakes.automation, fakes.windows};
-    std::wstring appFullName = HostExe;
-    host::Launcher launcher{fakes.platform, link, fakes.view, appFullName};
+    platform::ToolWindowState state{HostExe};
+    host::Launcher launcher{fakes.files, fakes.shell, fakes.windows, fakes.dialogs, link, fakes.view, state};
 
     EXPECT_FALSE(launcher.LaunchHost());
     fakes.files.existing.insert(HostExe);
     EXPECT_TRUE(launcher.LaunchHost());
-    appFullName = L"";
+    state.AppFullName = L"";
     EXPECT_FALSE(launcher.LaunchHost());
     EXPECT_EQ(fakes.log.Count("shell.Open"), 1u);
     EXPECT_EQ(fakes.log.Count("windows."), 0u);

@@ -22,7 +22,7 @@ struct ExportBench {
     fake::FakePlatform fakes;
     host::HostLink host{fakes.automation, fakes.windows};
     int launches = 0;
-    commands::WblockExport command{fakes.platform, host, [this] {
+    commands::WblockExport command{fakes.dialogs, fakes.files, host, [this] {
                                        ++launches;
                                        return true;
                                    }};
@@ -54,7 +54,7 @@ struct ExportBench {
 struct WblockExportTest : testing::Test, ExportBench {};
 
 TEST_F(WblockExportTest, SuccessfulExportWritesEveryObjectToTheChosenFile) {
-    command.Button3Click();
+    command.ExportCurrentDrawing();
     EXPECT_EQ(fakes.log.Lines(), (Lines{
                                      "automation.ClassIdFromProgId(BricscadApp.AcadApplication)",
                                      "automation.IsActive",
@@ -128,7 +128,7 @@ TEST_F(WblockExportTest, UserAnswersDecideWhatIsWritten) {
         if (row.targetExists) fakes.files.existing.insert(*row.saveAnswer);
         set->Returns(L"Count", row.count);
 
-        command.Button3Click();
+        command.ExportCurrentDrawing();
 
         EXPECT_EQ(HostCalls(), row.hostCalls) << fakes.log.Dump();
         EXPECT_TRUE(fakes.dialogs.messages.empty());
@@ -140,7 +140,7 @@ TEST_F(WblockExportTest, UserAnswersDecideWhatIsWritten) {
 
 TEST_F(WblockExportTest, OnlyTheChosenTargetIsTestedForExistence) {
     fakes.files.existing.insert(L"C:\\work\\plan_wblock1.dwg");  // the proposal exists, the choice does not
-    command.Button3Click();
+    command.ExportCurrentDrawing();
     EXPECT_EQ(fakes.log.Count("dialogs.Confirm"), 0u);
     EXPECT_EQ(fakes.log.Count("doc.Call(Wblock"), 1u);
 }
@@ -162,7 +162,7 @@ TEST_F(WblockExportTest, DialogOpensOnTheProposalInItsFolder) {
         SCOPED_TRACE(row.name);
         fakes.log.Clear();
         doc->Returns(L"FullName", row.fullName);
-        command.Button3Click();
+        command.ExportCurrentDrawing();
         EXPECT_EQ(fakes.log.Matching("dialogs.AskSaveFile"), Lines{row.askLine});
     }
 }
@@ -191,7 +191,7 @@ TEST(SaveDialogName, LongProposalsAreCutToTheDialogsLimit) {
 TEST_F(WblockExportTest, LongProposalReachesTheDialogCut) {
     const std::wstring folder = L"C:\\" + std::wstring(300, L'f');
     doc->Returns(L"FullName", folder + L"\\plan.dwg");
-    command.Button3Click();
+    command.ExportCurrentDrawing();
     const auto proposal = (folder + L"\\plan_wblock1.dwg").substr(0, 260);
     EXPECT_EQ(fakes.log.Matching("dialogs.AskSaveFile"),
               Lines{"dialogs.AskSaveFile(" + fake::Narrow(folder) + ", " + fake::Narrow(proposal) + ")"});
@@ -200,7 +200,7 @@ TEST_F(WblockExportTest, LongProposalReachesTheDialogCut) {
 TEST_F(WblockExportTest, ExportsTheDrawingReadBeforeTheDialog) {
     auto other = std::make_shared<FakeObject>("other", fakes.log);
     fakes.dialogs.whileOpen = [&] { app->ReturnsObject(L"ActiveDocument", other); };
-    command.Button3Click();
+    command.ExportCurrentDrawing();
     EXPECT_EQ(fakes.log.Count("doc.Call(Wblock"), 1u);
     EXPECT_EQ(fakes.log.Count("other."), 0u);
 }
@@ -271,7 +271,7 @@ TEST_F(WblockExportTest, AnErrorEndsTheCommandAndOnlyAnUnwrittenChosenFileIsRepo
         ExportBench t;
         row.breakIt(t);
 
-        EXPECT_NO_THROW(t.command.Button3Click());
+        EXPECT_NO_THROW(t.command.ExportCurrentDrawing());
 
         const auto& lines = t.fakes.log.Lines();
         const auto failing = std::find(lines.rbegin(), lines.rend(), std::string(row.failingLine));
@@ -314,7 +314,7 @@ TEST(WblockNotWritten, NamesTheFileWithoutItsFolderAndTheReasonBelow) {
 
 TEST_F(WblockExportTest, ReleasesInOrderSetDrawingApplicationWhenAStepFails) {
     set->Fails(L"Count", fake::RpcCallRejected);
-    command.Button3Click();
+    command.ExportCurrentDrawing();
     const auto& lines = fakes.log.Lines();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(Lines(lines.end() - 4, lines.end() - 1), (Lines{"set.Release", "doc.Release", "app.Release"}));
@@ -323,7 +323,7 @@ TEST_F(WblockExportTest, ReleasesInOrderSetDrawingApplicationWhenAStepFails) {
 
 TEST_F(WblockExportTest, HostNotRunningLaunchesItInstead) {
     fakes.automation.active = nullptr;
-    command.Button3Click();
+    command.ExportCurrentDrawing();
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(fakes.log.Lines(),
               (Lines{"automation.ClassIdFromProgId(BricscadApp.AcadApplication)", "automation.IsActive"}));
@@ -331,7 +331,7 @@ TEST_F(WblockExportTest, HostNotRunningLaunchesItInstead) {
 
 TEST_F(WblockExportTest, UnregisteredHostClassEscapesWithoutLaunchOrDialog) {
     fakes.automation.registered.clear();
-    EXPECT_THROW(command.Button3Click(), platform::PlatformError);
+    EXPECT_THROW(command.ExportCurrentDrawing(), platform::PlatformError);
     EXPECT_EQ(launches, 0);
     EXPECT_EQ(fakes.log.Lines(), (Lines{"automation.ClassIdFromProgId(BricscadApp.AcadApplication)"}));
 }

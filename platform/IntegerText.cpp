@@ -1,6 +1,6 @@
-#include "app/IntegerText.h"
+#include "platform/IntegerText.h"
 
-namespace vosktel::app {
+namespace vosktel::platform {
 
 namespace {
 int HexDigit(wchar_t c) {
@@ -55,4 +55,4 @@ std::optional<std::int32_t> ParseIntegerText(std::wstring_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-}  // namespace vosktel::app
+}  // namespace vosktel::platform
