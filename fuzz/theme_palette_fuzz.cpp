@@ -32,19 +32,24 @@ std::string Written(const ThemePalette& palette) {
     return text;
 }
 
-// A palette from 36 bytes, written from 24 more: the order of the lines, blanks, comments, line ends.
+constexpr std::size_t Roles = ThemePaletteNames.size();
+// Three bytes for each role's colour, then two for each line's place and layout.
+constexpr std::size_t MadePaletteBytes = 5 * Roles;
+
+// A palette from its colours' bytes, written as the bytes after them say: the order of the lines,
+// blanks, comments, line ends.
 void CheckMadePalette(const std::uint8_t* data) {
     ThemePalette palette;
-    for (std::size_t i = 0; i < ThemePaletteNames.size(); ++i)
+    for (std::size_t i = 0; i < Roles; ++i)
         palette.*ThemePaletteNames[i].member = Colour{data[3 * i], data[3 * i + 1], data[3 * i + 2]};
-    const std::uint8_t* layout = data + 36;
-    std::array<std::size_t, 12> order;
+    const std::uint8_t* layout = data + 3 * Roles;
+    std::array<std::size_t, Roles> order;
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return layout[a] < layout[b]; });
 
     std::string text;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::uint8_t style = layout[12 + k];
+        const std::uint8_t style = layout[Roles + k];
         if (style & 1) text += "; comment = #zzzzzz\n";
         if (style & 2) text += " \t\r\n";
         const ThemePaletteName& named = ThemePaletteNames[order[k]];
@@ -67,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!ParseThemePalette(std::string(text) + "\nborder = #000000\n"), "a name given twice is refused");
         Require(text.find('=') != std::string_view::npos, "a palette needs its lines");
     }
-    if (size >= 60) CheckMadePalette(data);
+    if (size >= MadePaletteBytes) CheckMadePalette(data);
     return 0;
 }
