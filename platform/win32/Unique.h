@@ -77,16 +77,20 @@ inline void DeleteGdiObject(HGDIOBJ h) noexcept { DeleteObject(h); }
 inline void DestroyIconHandle(HICON h) noexcept { DestroyIcon(h); }
 inline void FreeLibraryHandle(HMODULE h) noexcept { FreeLibrary(h); }
 inline void FreeBstr(BSTR s) noexcept { SysFreeString(s); }
+inline void CloseFindHandle(HANDLE h) noexcept { FindClose(h); }
 
 using UniqueHandle = Unique<HandleTraits<HANDLE, CloseKernelHandle>>;
 // INVALID_HANDLE_VALUE is a cast, which a template argument cannot hold: its own traits.
-struct FileHandleTraits {
+template <auto CloseFunction>
+struct InvalidHandleTraits {
     using Type = HANDLE;
     static Type Empty() noexcept { return INVALID_HANDLE_VALUE; }
     static bool IsEmpty(Type value) noexcept { return value == INVALID_HANDLE_VALUE; }
-    static void Close(Type value) noexcept { CloseHandle(value); }
+    static void Close(Type value) noexcept { CloseFunction(value); }
 };
-using UniqueFile = Unique<FileHandleTraits>;
+using UniqueFile = Unique<InvalidHandleTraits<CloseKernelHandle>>;
+// A search from FindFirstFileW.
+using UniqueFind = Unique<InvalidHandleTraits<CloseFindHandle>>;
 using UniqueWindow = Unique<HandleTraits<HWND, DestroyWindowHandle>>;
 using UniqueMenu = Unique<HandleTraits<HMENU, DestroyMenuHandle>>;
 using UniqueFont = Unique<HandleTraits<HFONT, DeleteGdiObject>>;
@@ -99,29 +103,70 @@ using UniqueVariant = Unique<VariantTraits>;
 template <class Interface>
 using ComPtr = Unique<ComTraits<Interface>>;
 
-// A device context from GetDC, given back to the window it came from.
+// A device context from GetDC (of the whole screen for a null window) or GetWindowDC, given back
+// to the window it came from.
 class WindowDc {
 public:
     explicit WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    // The whole window, frame included.
+    static WindowDc OfWholeWindow(HWND window) noexcept { return WindowDc(window, GetWindowDC(window)); }
+    WindowDc(WindowDc&& other) noexcept : window_(other.window_), dc_(std::exchange(other.dc_, nullptr)) {}
+    WindowDc& operator=(WindowDc&& other) noexcept {
+        if (this != &other) {
+            Release();
+            window_ = other.window_;
+            dc_ = std::exchange(other.dc_, nullptr);
+        }
+        return *this;
     }
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
+    ~WindowDc() { Release(); }
+
     HDC get() const noexcept { return dc_; }
+    explicit operator bool() const noexcept { return dc_ != nullptr; }
+
+private:
+    WindowDc(HWND window, HDC dc) noexcept : window_(window), dc_(dc) {}
+    void Release() noexcept {
+        if (dc_ != nullptr) ReleaseDC(window_, std::exchange(dc_, nullptr));
+    }
+
+    HWND window_;
+    HDC dc_;
+};
+
+// BeginPaint for WM_PAINT, ended on scope exit.
+class PaintDc {
+public:
+    explicit PaintDc(HWND window) noexcept : window_(window) { BeginPaint(window_, &paint_); }
+    PaintDc(PaintDc&& other) noexcept : window_(std::exchange(other.window_, nullptr)), paint_(other.paint_) {}
+    PaintDc& operator=(PaintDc&&) = delete;
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    ~PaintDc() {
+        if (window_ != nullptr) EndPaint(window_, &paint_);
+    }
+
+    HDC get() const noexcept { return paint_.hdc; }
 
 private:
     HWND window_;
-    HDC dc_;
+    PAINTSTRUCT paint_{};
 };
 
 // SelectObject undone on scope exit.
 class SelectedObject {
 public:
     SelectedObject(HDC dc, HGDIOBJ object) noexcept : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~SelectedObject() { SelectObject(dc_, previous_); }
+    SelectedObject(SelectedObject&& other) noexcept
+        : dc_(std::exchange(other.dc_, nullptr)), previous_(std::exchange(other.previous_, nullptr)) {}
+    SelectedObject& operator=(SelectedObject&&) = delete;
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
+    ~SelectedObject() {
+        if (dc_ != nullptr) SelectObject(dc_, previous_);
+    }
 
 private:
     HDC dc_;
