@@ -103,74 +103,62 @@ using UniqueVariant = Unique<VariantTraits>;
 template <class Interface>
 using ComPtr = Unique<ComTraits<Interface>>;
 
+// The guards below hold a second value the release needs: the window a DC came from, the paint
+// record, the object a selection replaced.
+struct WindowDcTraits {
+    struct Type {
+        HWND window;
+        HDC dc;
+    };
+    static Type Empty() noexcept { return {nullptr, nullptr}; }
+    static bool IsEmpty(const Type& value) noexcept { return value.dc == nullptr; }
+    static void Close(const Type& value) noexcept { ReleaseDC(value.window, value.dc); }
+};
+
 // A device context from GetDC (of the whole screen for a null window) or GetWindowDC, given back
 // to the window it came from.
-class WindowDc {
+class WindowDc : public Unique<WindowDcTraits> {
 public:
-    explicit WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {}
+    explicit WindowDc(HWND window) noexcept : Unique({window, GetDC(window)}) {}
     // The whole window, frame included.
-    static WindowDc OfWholeWindow(HWND window) noexcept { return WindowDc(window, GetWindowDC(window)); }
-    WindowDc(WindowDc&& other) noexcept : window_(other.window_), dc_(std::exchange(other.dc_, nullptr)) {}
-    WindowDc& operator=(WindowDc&& other) noexcept {
-        if (this != &other) {
-            Release();
-            window_ = other.window_;
-            dc_ = std::exchange(other.dc_, nullptr);
-        }
-        return *this;
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    ~WindowDc() { Release(); }
-
-    HDC get() const noexcept { return dc_; }
-    explicit operator bool() const noexcept { return dc_ != nullptr; }
+    static WindowDc OfWholeWindow(HWND window) noexcept { return WindowDc(Type{window, GetWindowDC(window)}); }
+    HDC get() const noexcept { return Unique::get().dc; }
 
 private:
-    WindowDc(HWND window, HDC dc) noexcept : window_(window), dc_(dc) {}
-    void Release() noexcept {
-        if (dc_ != nullptr) ReleaseDC(window_, std::exchange(dc_, nullptr));
-    }
+    explicit WindowDc(Type value) noexcept : Unique(value) {}
+};
 
-    HWND window_;
-    HDC dc_;
+struct PaintDcTraits {
+    struct Type {
+        HWND window;
+        PAINTSTRUCT paint;
+    };
+    static Type Empty() noexcept { return {nullptr, {}}; }
+    static bool IsEmpty(const Type& value) noexcept { return value.window == nullptr; }
+    static void Close(const Type& value) noexcept { EndPaint(value.window, &value.paint); }
 };
 
 // BeginPaint for WM_PAINT, ended on scope exit.
-class PaintDc {
+class PaintDc : public Unique<PaintDcTraits> {
 public:
-    explicit PaintDc(HWND window) noexcept : window_(window) { BeginPaint(window_, &paint_); }
-    PaintDc(PaintDc&& other) noexcept : window_(std::exchange(other.window_, nullptr)), paint_(other.paint_) {}
-    PaintDc& operator=(PaintDc&&) = delete;
-    PaintDc(const PaintDc&) = delete;
-    PaintDc& operator=(const PaintDc&) = delete;
-    ~PaintDc() {
-        if (window_ != nullptr) EndPaint(window_, &paint_);
-    }
+    explicit PaintDc(HWND window) noexcept : Unique({window, {}}) { BeginPaint(window, &Unique::get().paint); }
+    HDC get() const noexcept { return Unique::get().paint.hdc; }
+};
 
-    HDC get() const noexcept { return paint_.hdc; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
+struct SelectedObjectTraits {
+    struct Type {
+        HDC dc;
+        HGDIOBJ previous;
+    };
+    static Type Empty() noexcept { return {nullptr, nullptr}; }
+    static bool IsEmpty(const Type& value) noexcept { return value.dc == nullptr; }
+    static void Close(const Type& value) noexcept { SelectObject(value.dc, value.previous); }
 };
 
 // SelectObject undone on scope exit.
-class SelectedObject {
+class SelectedObject : public Unique<SelectedObjectTraits> {
 public:
-    SelectedObject(HDC dc, HGDIOBJ object) noexcept : dc_(dc), previous_(SelectObject(dc, object)) {}
-    SelectedObject(SelectedObject&& other) noexcept
-        : dc_(std::exchange(other.dc_, nullptr)), previous_(std::exchange(other.previous_, nullptr)) {}
-    SelectedObject& operator=(SelectedObject&&) = delete;
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-    ~SelectedObject() {
-        if (dc_ != nullptr) SelectObject(dc_, previous_);
-    }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
+    SelectedObject(HDC dc, HGDIOBJ object) noexcept : Unique({dc, SelectObject(dc, object)}) {}
 };
 
 }  // namespace vosktel::win32
