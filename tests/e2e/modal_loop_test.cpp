@@ -24,8 +24,8 @@ win32::UniqueWindow CountingWindow() {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"VosktelTestCountingWindow";
     RegisterClassW(&wc);
-    return win32::UniqueWindow(CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                               wc.hInstance, nullptr));
+    return win32::UniqueWindow(
+        CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr));
 }
 
 TEST(ModalLoopTest, ServesMessagesUntilDoneAndPreviewKeepsTakenOnesFromTheWindow) {
