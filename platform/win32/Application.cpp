@@ -1,25 +1,22 @@
 #include "platform/win32/Application.h"
 
 #include <exception>
-#include <string>
+#include <string_view>
 
 #include "app/ToolWindowHandlers.h"
+#include "platform/win32/ErrorReporter.h"
 
 namespace vosktel::win32 {
-namespace {
-
-std::wstring Widen(const char* text) {
-    std::wstring wide;
-    for (; *text != '\0'; ++text) wide += static_cast<wchar_t>(static_cast<unsigned char>(*text));
-    return wide;
-}
-
-}  // namespace
 
 Application::Application(HINSTANCE instance, platform::Platform& platform)
-    : platform_(platform), tool_(instance), popup_(instance), form_(platform, tool_, popup_) {}
+    : platform_(platform), tool_(instance), popup_(instance), form_(platform, tool_, popup_) {
+    InstallErrorReporter([&platform](std::wstring_view text) { platform.dialogs.ReportError(text); });
+}
 
-Application::~Application() { Teardown(); }
+Application::~Application() {
+    Teardown();
+    InstallErrorReporter({});
+}
 
 int Application::Run() {
     tool_.Create({[this](platform::Control used) { RunGuarded(app::HandlerFor(used)); },
@@ -41,7 +38,7 @@ void Application::RunGuarded(void (app::VosktelFrom::*handler)()) {
     try {
         form_.RunHandler(handler);
     } catch (const std::exception& error) {
-        platform_.dialogs.ReportError(Widen(error.what()));
+        platform_.dialogs.ReportError(ErrorText(error));
     }
 }
 

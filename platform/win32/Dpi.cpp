@@ -44,9 +44,8 @@ int WindowDpi(HWND window) {
 
 int SystemDpi() {
     if (Calls().getDpiForSystem != nullptr) return static_cast<int>(Calls().getDpiForSystem());
-    const HDC screen = GetDC(nullptr);
-    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
     return dpi > 0 ? dpi : app::BaseDpi;
 }
 

@@ -20,9 +20,8 @@ bool LinkTargetIsReadable(const std::wstring& path) {
 // For a file whose attributes cannot be read (locked, or no right to it), a directory search decides.
 bool FoundBySearch(const std::wstring& path) {
     WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    FindClose(search);
+    const UniqueFind search(FindFirstFileW(path.c_str(), &found));
+    if (!search) return false;
     return !IsFolder(found.dwFileAttributes);
 }
 }  // namespace

@@ -49,12 +49,11 @@ void PaintPopupFrame(HWND popup, const app::ThemePalette& palette) {
     MapWindowPoints(popup, nullptr, reinterpret_cast<POINT*>(&client), 2);
     OffsetRect(&client, -window.left, -window.top);
     OffsetRect(&window, -window.left, -window.top);
-    const HDC dc = GetWindowDC(popup);
-    if (dc == nullptr) return;
-    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    FillSolid(dc, window, ToColorRef(palette.window));
-    FrameSolid(dc, window, ToColorRef(palette.border), app::ScaleForDpi(app::PopupBorder, WindowDpi(popup)));
-    ReleaseDC(popup, dc);
+    const WindowDc dc = WindowDc::OfWholeWindow(popup);
+    if (!dc) return;
+    ExcludeClipRect(dc.get(), client.left, client.top, client.right, client.bottom);
+    FillSolid(dc.get(), window, ToColorRef(palette.window));
+    FrameSolid(dc.get(), window, ToColorRef(palette.border), app::ScaleForDpi(app::PopupBorder, WindowDpi(popup)));
 }
 
 }  // namespace vosktel::win32

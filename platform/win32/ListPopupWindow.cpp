@@ -2,14 +2,19 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/Metrics.h"
 #include "platform/Error.h"
+#include "platform/win32/DisabledOwner.h"
 #include "platform/win32/Dpi.h"
+#include "platform/win32/ErrorReporter.h"
 #include "platform/win32/Failure.h"
 #include "platform/win32/ListPopupLook.h"
+#include "platform/win32/ModalLoop.h"
+#include "platform/win32/Placement.h"
 #include "platform/win32/Theme.h"
 
 namespace vosktel::win32 {
@@ -25,22 +30,6 @@ constexpr DWORD PopupExStyle = WS_EX_TOPMOST;
 constexpr DWORD ListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 constexpr UINT_PTR ListSubclassId = 1;
 constexpr BYTE ListCharset = ANSI_CHARSET;
-
-// The tool window is disabled while the popup shows modally, and enabled again on every way out.
-class DisabledWindow {
-public:
-    explicit DisabledWindow(HWND window) : window_(window != nullptr && IsWindowEnabled(window) ? window : nullptr) {
-        if (window_ != nullptr) EnableWindow(window_, FALSE);
-    }
-    ~DisabledWindow() {
-        if (window_ != nullptr && IsWindow(window_)) EnableWindow(window_, TRUE);
-    }
-    DisabledWindow(const DisabledWindow&) = delete;
-    DisabledWindow& operator=(const DisabledWindow&) = delete;
-
-private:
-    HWND window_;
-};
 
 }  // namespace
 
@@ -185,7 +174,8 @@ platform::ModalResult ListPopupWindow::ShowModal() {
     if (!font_) SetListFont(WindowDpi(Window()));
     if (!placed_) PlaceOnFirstShowing();
     {
-        const DisabledWindow disabled(owner_);
+        // The tool window is disabled while the popup shows modally, and enabled again on every way out.
+        const DisabledOwner disabled = DisableOwner(owner_);
         modalResult_ = ModalResult::None;
         showingModally_ = true;
         ShowWindow(Window(), SW_SHOW);
@@ -203,35 +193,20 @@ platform::ModalResult ListPopupWindow::ShowModal() {
 void ListPopupWindow::PlaceOnFirstShowing() {
     const HWND active = GetActiveWindow();
     const HWND anchor = active != nullptr && active != Window() ? active : (owner_ != nullptr ? owner_ : Window());
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromWindow(anchor, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+    const std::optional<RECT> area = WorkAreaOf(anchor);
+    if (!area) return;
     RECT bounds{};
     GetWindowRect(Window(), &bounds);
-    const RECT& area = monitor.rcWork;
-    const int width = bounds.right - bounds.left;
-    const int height = bounds.bottom - bounds.top;
-    const int left = area.left + (area.right - area.left - width) / 2;
-    const int top = area.top + (area.bottom - area.top - height) / 2;
-    SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT topLeft = CentreIn(*area, {bounds.right - bounds.left, bounds.bottom - bounds.top});
+    SetWindowPos(Window(), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     placed_ = true;
 }
 
-// Every message of the thread is served, the tool window's timer ticks included, until a choice
-// or a cancel sets the result. A quit request ends the showing and is handed on to the outer loop.
+// Until a choice or a cancel sets the result; a quit request, or the popup destroyed meanwhile,
+// cancels the showing.
 void ListPopupWindow::RunModalLoop() {
-    MSG message{};
-    while (modalResult_ == ModalResult::None) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-        if (got <= 0 || Window() == nullptr) {
-            modalResult_ = ModalResult::Cancel;
-            break;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-        if (Window() == nullptr) modalResult_ = ModalResult::Cancel;
-    }
+    const bool ended = win32::RunModalLoop([this] { return modalResult_ != ModalResult::None || Window() == nullptr; });
+    if (!ended || Window() == nullptr) modalResult_ = ModalResult::Cancel;
 }
 
 void ListPopupWindow::Close() {
@@ -323,6 +298,7 @@ LRESULT CALLBACK ListPopupWindow::ListProcedure(HWND list, UINT message, WPARAM 
             return 0;
     } catch (...) {
         // A C++ exception must not unwind through the system's frames.
+        ReportCurrentException();
     }
     return DefSubclassProc(list, message, wParam, lParam);
 }

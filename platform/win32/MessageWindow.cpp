@@ -1,5 +1,6 @@
 #include "platform/win32/MessageWindow.h"
 
+#include "platform/win32/ErrorReporter.h"
 #include "platform/win32/Failure.h"
 
 namespace vosktel::win32 {
@@ -38,6 +39,7 @@ LRESULT CALLBACK MessageWindow::WindowProcedure(HWND window, UINT message, WPARA
         return self->HandleMessage(message, wParam, lParam);
     } catch (...) {
         // A C++ exception must not unwind through the system's frames.
+        ReportCurrentException();
         return DefWindowProcW(window, message, wParam, lParam);
     }
 }

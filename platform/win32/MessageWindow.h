@@ -13,7 +13,7 @@ struct WindowParams {
 };
 
 // A window whose messages go to a member function. WM_NCCREATE stores `this` in the window;
-// nothing thrown by a handler leaves the window procedure.
+// nothing thrown by a handler leaves the window procedure: it goes to the installed ErrorReporter.
 class MessageWindow {
 public:
     MessageWindow(const MessageWindow&) = delete;

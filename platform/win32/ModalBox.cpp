@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "platform/win32/Clipboard.h"
+#include "platform/win32/DisabledOwner.h"
 #include "platform/win32/Dpi.h"
-#include "platform/win32/MessageFont.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/ModalBoxLayout.h"
 #include "platform/win32/ModalBoxPalette.h"
+#include "platform/win32/ModalLoop.h"
+#include "platform/win32/Placement.h"
+#include "platform/win32/SystemFont.h"
 #include "platform/win32/Theme.h"
 #include "platform/win32/ThemedControls.h"
 #include "platform/win32/Unique.h"
@@ -42,29 +44,8 @@ RECT PlacementArea(HWND owner, BoxPlacement placement) {
     if (placement == BoxPlacement::ScreenCentre) {
         return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
-    HWND reference = owner != nullptr ? owner : GetActiveWindow();
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(reference, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    return monitor.rcWork;
+    return WorkAreaOf(owner != nullptr ? owner : GetActiveWindow()).value_or(RECT{});
 }
-
-// Keeps the owner disabled while the box is open.
-class DisabledOwner {
-public:
-    explicit DisabledOwner(HWND owner) noexcept : owner_(owner != nullptr && IsWindowEnabled(owner) ? owner : nullptr) {
-        if (owner_ != nullptr) EnableWindow(owner_, FALSE);
-    }
-    ~DisabledOwner() { Enable(); }
-    DisabledOwner(const DisabledOwner&) = delete;
-    DisabledOwner& operator=(const DisabledOwner&) = delete;
-    void Enable() noexcept {
-        if (owner_ != nullptr) EnableWindow(std::exchange(owner_, nullptr), TRUE);
-    }
-
-private:
-    HWND owner_;
-};
 
 class ModalBoxWindow final : public MessageWindow {
 public:
@@ -81,6 +62,7 @@ private:
     void Paint();
     void Choose(int id) { result_ = id; }
     bool IsOwnMessage(const MSG& message) const;
+    bool PreviewMessage(MSG& message);
     int DefaultButtonId() const;
     void MarkDefault(HWND button);
 
@@ -100,9 +82,9 @@ void ModalBoxWindow::Create() {
     DWORD exStyle = BoxExStyle;
     if (owner_ != nullptr && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) exStyle |= WS_EX_TOPMOST;
     // Made first as a point in the middle of its area, so that it takes that monitor's resolution.
-    const RECT area = PlacementArea(owner_, setup_.placement);
-    const LONG x = (area.left + area.right) / 2, y = (area.top + area.bottom) / 2;
-    CreateMessageWindow(instance, {ModalBoxClass, setup_.caption.c_str(), BoxStyle, exStyle, {x, y, x, y}, owner_});
+    const POINT middle = CentreIn(PlacementArea(owner_, setup_.placement), {0, 0});
+    CreateMessageWindow(instance, {ModalBoxClass, setup_.caption.c_str(), BoxStyle, exStyle,
+                                   {middle.x, middle.y, middle.x, middle.y}, owner_});
     ApplyThemeToFrame(Window());
     for (const BoxButton& button : setup_.buttons) {
         buttons_.push_back(CreateWindowExW(0, L"BUTTON", button.caption.c_str(), ButtonStyle, 0, 0, 0, 0, Window(),
@@ -113,7 +95,7 @@ void ModalBoxWindow::Create() {
 }
 
 void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
-    font_ = CreateMessageFont(dpi);
+    font_ = CreateSystemFont(SystemFont::Message, dpi);
     const int iconSize = setup_.systemIcon != nullptr ? SystemMetricForDpi(SM_CXICON, dpi) : 0;
     if (iconSize > 0) {
         icon_.reset(static_cast<HICON>(LoadImageW(nullptr, setup_.systemIcon, IMAGE_ICON, iconSize, iconSize, 0)));
@@ -134,8 +116,8 @@ void ModalBoxWindow::ApplyLayout(int dpi, const RECT* suggested) {
     AdjustWindowRectForDpi(outer, BoxStyle, BoxExStyle, dpi);
     const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
     const RECT area = suggested != nullptr ? *suggested : PlacementArea(owner_, setup_.placement);
-    const LONG left = (area.left + area.right - width) / 2, top = (area.top + area.bottom - height) / 2;
-    SetWindowPos(Window(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT topLeft = CentreIn(area, {width, height});
+    SetWindowPos(Window(), nullptr, topLeft.x, topLeft.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(Window(), nullptr, TRUE);
 }
 
@@ -155,8 +137,8 @@ void ModalBoxWindow::MarkDefault(HWND focused) {
 }
 
 void ModalBoxWindow::Paint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Window(), &paint);
+    const PaintDc paint(Window());
+    const HDC dc = paint.get();
     const ModalBoxPalette palette = CurrentModalBoxPalette();
     if (icon_) {
         DrawIconEx(dc, layout_.icon.left, layout_.icon.top, icon_.get(), layout_.icon.right - layout_.icon.left,
@@ -169,7 +151,6 @@ void ModalBoxWindow::Paint() {
         RECT text = layout_.text;
         DrawTextW(dc, setup_.text.c_str(), static_cast<int>(setup_.text.size()), &text, ModalBoxTextFormat);
     }
-    EndPaint(Window(), &paint);
 }
 
 LRESULT ModalBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -214,34 +195,28 @@ bool ModalBoxWindow::IsOwnMessage(const MSG& message) const {
     return message.hwnd == Window() || IsChild(Window(), message.hwnd);
 }
 
+// Ctrl+C in the box copies it; the dialog keys (Tab, Enter, Esc, access keys) work as in a dialog.
+bool ModalBoxWindow::PreviewMessage(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
+        IsOwnMessage(message)) {
+        CopyTextToClipboard(Window(), ClipboardText(setup_));
+        MessageBeep(MB_OK);
+        return true;
+    }
+    return IsDialogMessageW(Window(), &message) != FALSE;
+}
+
 int ModalBoxWindow::Run() {
-    DisabledOwner disabled(owner_);
+    DisabledOwner disabled = DisableOwner(owner_);
     Create();
     ShowWindow(Window(), SW_SHOWNORMAL);
     SetForegroundWindow(Window());
     if (!buttons_.empty()) SetFocus(buttons_.front());
-    MSG message;
-    while (!result_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            // The outer loop must see the quit request too.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            Choose(setup_.cancelId);
-            break;
-        }
-        if (got == -1) break;
-        if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
-            IsOwnMessage(message)) {
-            CopyTextToClipboard(Window(), ClipboardText(setup_));
-            MessageBeep(MB_OK);
-            continue;
-        }
-        if (IsDialogMessageW(Window(), &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    const bool chosen = RunModalLoop([this] { return result_.has_value(); },
+                                     [this](MSG& message) { return PreviewMessage(message); });
+    if (!chosen) Choose(setup_.cancelId);
     // The owner is enabled before the box goes, so that it takes the activation back.
-    disabled.Enable();
+    disabled.reset();
     DestroyMessageWindow();
     return result_.value_or(setup_.cancelId);
 }

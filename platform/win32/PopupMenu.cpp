@@ -7,6 +7,7 @@
 #include "app/ToolWindowLayout.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Failure.h"
+#include "platform/win32/SystemFont.h"
 #include "platform/win32/ThemedControls.h"
 
 namespace vosktel::win32 {
@@ -16,13 +17,6 @@ UniqueMenu NewPopupMenu() {
     UniqueMenu menu(CreatePopupMenu());
     if (!menu) ThrowLastError();
     return menu;
-}
-
-UniqueFont CreateMenuFont(int dpi) {
-    const NONCLIENTMETRICSW metrics = NonClientMetricsForDpi(dpi);
-    UniqueFont font(CreateFontIndirectW(&metrics.lfMenuFont));
-    if (!font) ThrowLastError();
-    return font;
 }
 
 constexpr UINT MenuTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT;
@@ -125,7 +119,7 @@ void ToolPopupMenu::SetPathCaption(std::wstring_view caption) {
 
 void ToolPopupMenu::UseDpi(int dpi) {
     if (palette_ == nullptr || dpi == dpi_) return;
-    font_ = CreateMenuFont(dpi);
+    font_ = CreateSystemFont(SystemFont::Menu, dpi);
     dpi_ = dpi;
     // Every owner-drawn item is measured anew at the new resolution.
     for (HMENU menu : {menu_.get(), GetSubMenu(menu_.get(), 2), GetSubMenu(menu_.get(), 4)}) {
@@ -155,13 +149,13 @@ void ToolPopupMenu::Measure(MEASUREITEMSTRUCT& measure) const {
         measure.itemHeight = static_cast<UINT>(app::ScaleForDpi(app::MenuSeparatorHeight, dpi_));
         return;
     }
-    const HDC dc = GetDC(nullptr);
     RECT text{};
     {
-        SelectedObject selected(dc, font_.get());
-        DrawTextW(dc, item->caption.c_str(), static_cast<int>(item->caption.size()), &text, MenuTextFormat | DT_CALCRECT);
+        const WindowDc screen(nullptr);
+        SelectedObject selected(screen.get(), font_.get());
+        DrawTextW(screen.get(), item->caption.c_str(), static_cast<int>(item->caption.size()), &text,
+                  MenuTextFormat | DT_CALCRECT);
     }
-    ReleaseDC(nullptr, dc);
     const int padding = app::ScaleForDpi(app::MenuTextLeft + app::MenuTextRight + app::MenuArrowRoom, dpi_);
     measure.itemWidth = static_cast<UINT>(text.right - text.left + padding);
     measure.itemHeight = static_cast<UINT>(std::max<LONG>(app::ScaleForDpi(app::MenuItemHeight, dpi_),

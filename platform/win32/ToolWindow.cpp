@@ -24,19 +24,6 @@ COLORREF LampColorRef(platform::LampColour colour) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-class PaintDc {
-public:
-    explicit PaintDc(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
-    ~PaintDc() { EndPaint(window_, &paint_); }
-    PaintDc(const PaintDc&) = delete;
-    PaintDc& operator=(const PaintDc&) = delete;
-    HDC get() const { return paint_.hdc; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-};
-
 // The program's icon at one of the system's icon sizes, or null when the module carries none. Shared:
 // the system keeps it for as long as the process lives, as the window class needs it.
 HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {

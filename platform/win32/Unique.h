@@ -79,16 +79,20 @@ inline void DeleteGdiObject(HGDIOBJ h) noexcept { DeleteObject(h); }
 inline void DestroyIconHandle(HICON h) noexcept { DestroyIcon(h); }
 inline void FreeLibraryHandle(HMODULE h) noexcept { FreeLibrary(h); }
 inline void FreeBstr(BSTR s) noexcept { automation::SysFreeString(s); }
+inline void CloseFindHandle(HANDLE h) noexcept { FindClose(h); }
 
 using UniqueHandle = Unique<HandleTraits<HANDLE, CloseKernelHandle>>;
 // INVALID_HANDLE_VALUE is a cast, which a template argument cannot hold: its own traits.
-struct FileHandleTraits {
+template <auto CloseFunction>
+struct InvalidHandleTraits {
     using Type = HANDLE;
     static Type Empty() noexcept { return INVALID_HANDLE_VALUE; }
     static bool IsEmpty(Type value) noexcept { return value == INVALID_HANDLE_VALUE; }
-    static void Close(Type value) noexcept { CloseHandle(value); }
+    static void Close(Type value) noexcept { CloseFunction(value); }
 };
-using UniqueFile = Unique<FileHandleTraits>;
+using UniqueFile = Unique<InvalidHandleTraits<CloseKernelHandle>>;
+// A search from FindFirstFileW.
+using UniqueFind = Unique<InvalidHandleTraits<CloseFindHandle>>;
 using UniqueWindow = Unique<HandleTraits<HWND, DestroyWindowHandle>>;
 using UniqueMenu = Unique<HandleTraits<HMENU, DestroyMenuHandle>>;
 using UniqueFont = Unique<HandleTraits<HFONT, DeleteGdiObject>>;
@@ -101,33 +105,62 @@ using UniqueVariant = Unique<VariantTraits>;
 template <class Interface>
 using ComPtr = Unique<ComTraits<Interface>>;
 
-// A device context from GetDC, given back to the window it came from.
-class WindowDc {
+// The guards below hold a second value the release needs: the window a DC came from, the paint
+// record, the object a selection replaced.
+struct WindowDcTraits {
+    struct Type {
+        HWND window;
+        HDC dc;
+    };
+    static Type Empty() noexcept { return {nullptr, nullptr}; }
+    static bool IsEmpty(const Type& value) noexcept { return value.dc == nullptr; }
+    static void Close(const Type& value) noexcept { ReleaseDC(value.window, value.dc); }
+};
+
+// A device context from GetDC (of the whole screen for a null window) or GetWindowDC, given back
+// to the window it came from.
+class WindowDc : public Unique<WindowDcTraits> {
 public:
-    explicit WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_ != nullptr) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC get() const noexcept { return dc_; }
+    explicit WindowDc(HWND window) noexcept : Unique({window, GetDC(window)}) {}
+    // The whole window, frame included.
+    static WindowDc OfWholeWindow(HWND window) noexcept { return WindowDc(Type{window, GetWindowDC(window)}); }
+    HDC get() const noexcept { return Unique::get().dc; }
 
 private:
-    HWND window_;
-    HDC dc_;
+    explicit WindowDc(Type value) noexcept : Unique(value) {}
+};
+
+struct PaintDcTraits {
+    struct Type {
+        HWND window;
+        PAINTSTRUCT paint;
+    };
+    static Type Empty() noexcept { return {nullptr, {}}; }
+    static bool IsEmpty(const Type& value) noexcept { return value.window == nullptr; }
+    static void Close(const Type& value) noexcept { EndPaint(value.window, &value.paint); }
+};
+
+// BeginPaint for WM_PAINT, ended on scope exit.
+class PaintDc : public Unique<PaintDcTraits> {
+public:
+    explicit PaintDc(HWND window) noexcept : Unique({window, {}}) { BeginPaint(window, &Unique::get().paint); }
+    HDC get() const noexcept { return Unique::get().paint.hdc; }
+};
+
+struct SelectedObjectTraits {
+    struct Type {
+        HDC dc;
+        HGDIOBJ previous;
+    };
+    static Type Empty() noexcept { return {nullptr, nullptr}; }
+    static bool IsEmpty(const Type& value) noexcept { return value.dc == nullptr; }
+    static void Close(const Type& value) noexcept { SelectObject(value.dc, value.previous); }
 };
 
 // SelectObject undone on scope exit.
-class SelectedObject {
+class SelectedObject : public Unique<SelectedObjectTraits> {
 public:
-    SelectedObject(HDC dc, HGDIOBJ object) noexcept : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~SelectedObject() { SelectObject(dc_, previous_); }
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
+    SelectedObject(HDC dc, HGDIOBJ object) noexcept : Unique({dc, SelectObject(dc, object)}) {}
 };
 
 }  // namespace vosktel::win32

@@ -1,13 +1,13 @@
-#include "platform/win32/MessageFont.h"
+#include "platform/win32/SystemFont.h"
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Failure.h"
 
 namespace vosktel::win32 {
 
-UniqueFont CreateMessageFont(int dpi) {
+UniqueFont CreateSystemFont(SystemFont which, int dpi) {
     const NONCLIENTMETRICSW metrics = NonClientMetricsForDpi(dpi);
-    UniqueFont font(CreateFontIndirectW(&metrics.lfMessageFont));
+    UniqueFont font(CreateFontIndirectW(which == SystemFont::Menu ? &metrics.lfMenuFont : &metrics.lfMessageFont));
     if (!font) ThrowLastError();
     return font;
 }
