@@ -1,5 +1,6 @@
 #include "platform/win32/AutomationLibrary.h"
 
+#include "platform/win32/LibraryFunction.h"
 #include "platform/win32/Unique.h"
 
 namespace vosktel::win32::automation {
@@ -9,8 +10,7 @@ class Library {
 public:
     template <class Function>
     Function Find(const char* name) const noexcept {
-        if (!module_) return nullptr;
-        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module_.get(), name)));
+        return LibraryFunction<Function>(module_.get(), name);
     }
 
 private:

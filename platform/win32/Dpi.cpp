@@ -1,6 +1,7 @@
 #include "platform/win32/Dpi.h"
 
 #include "platform/win32/Failure.h"
+#include "platform/win32/LibraryFunction.h"
 
 namespace vosktel::win32 {
 namespace {
@@ -26,7 +27,7 @@ struct PerMonitorCalls {
 
     template <class Function>
     static void Find(HMODULE module, const char* name, Function& function) {
-        function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+        function = LibraryFunction<Function>(module, name);
     }
 };
 

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "platform/win32/LibraryFunction.h"
+
 namespace vosktel::win32 {
 namespace {
 
 template <class Function>
 Function NtdllFunction(const char* name) noexcept {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(ntdll, name)));
+    return LibraryFunction<Function>(GetModuleHandleW(L"ntdll.dll"), name);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "platform/win32/LibraryFunction.h"
 #include "platform/win32/Unique.h"
 
 namespace vosktel::win32 {
@@ -41,9 +42,7 @@ UINT_PTR CALLBACK SaveDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam
 using GetSaveFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
 GetSaveFileNameFunction LoadGetSaveFileName() {
     static const UniqueLibrary library(LoadLibraryW(L"comdlg32.dll"));
-    if (!library) return nullptr;
-    return reinterpret_cast<GetSaveFileNameFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "GetSaveFileNameW")));
+    return LibraryFunction<GetSaveFileNameFunction>(library.get(), "GetSaveFileNameW");
 }
 }  // namespace
 

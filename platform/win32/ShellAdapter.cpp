@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "platform/win32/LibraryFunction.h"
 #include "platform/win32/Unique.h"
 #include "platform/win32/WindowHandles.h"
 
@@ -14,9 +15,7 @@ namespace {
 using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
 ShellExecuteFunction LoadShellExecute() {
     static const UniqueLibrary library(LoadLibraryW(L"shell32.dll"));
-    if (!library) return nullptr;
-    return reinterpret_cast<ShellExecuteFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "ShellExecuteW")));
+    return LibraryFunction<ShellExecuteFunction>(library.get(), "ShellExecuteW");
 }
 
 }  // namespace

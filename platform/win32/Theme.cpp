@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PaletteChoice.h"
+#include "platform/win32/LibraryFunction.h"
 #include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/PlatformFeatures.h"
 #include "platform/win32/ThemeResource.h"
@@ -56,9 +57,7 @@ void ChooseActivePalette() noexcept {
 using SetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 SetWindowAttributeFunction LoadSetWindowAttribute() noexcept {
     static const UniqueLibrary library(LoadLibraryW(L"dwmapi.dll"));
-    if (!library) return nullptr;
-    return reinterpret_cast<SetWindowAttributeFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "DwmSetWindowAttribute")));
+    return LibraryFunction<SetWindowAttributeFunction>(library.get(), "DwmSetWindowAttribute");
 }
 
 void ReportMissingTheme() {
