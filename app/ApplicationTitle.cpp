@@ -5,13 +5,9 @@ namespace vosktel::app {
 namespace {
 constexpr std::wstring_view FolderSeparators = L"\\/:";
 
-bool IsHighSurrogate(wchar_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
+bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
-bool IsLowSurrogate(wchar_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The code units of the first character: two for a surrogate pair.
 std::size_t FirstCharacterLength(std::wstring_view text) {

@@ -34,9 +34,9 @@ inline constexpr int PopupRowIndent = 2;  // from the list's left edge to a row'
 // The tool's own drawing of its controls.
 inline constexpr int LampOutline = 1;
 inline constexpr int ButtonBorder = 1;
-inline constexpr int FocusInset = 3;       // the focus mark, inside a button's edge
+inline constexpr int FocusInset = 3;  // the focus mark, inside a button's edge
 inline constexpr int SwitchBoxSize = 13;
-inline constexpr int SwitchTextGap = 4;    // from the box to the caption
+inline constexpr int SwitchTextGap = 4;  // from the box to the caption
 inline constexpr int TickWidth = 2;
 
 // Items of the pop-up menu.
@@ -44,8 +44,8 @@ inline constexpr int MenuItemHeight = 22;  // at least; taller when the font is
 inline constexpr int MenuTextPadding = 3;  // above and below the caption
 inline constexpr int MenuTextLeft = 12;
 inline constexpr int MenuTextRight = 12;
-inline constexpr int MenuArrowRoom = 16;   // right of a submenu's caption
-inline constexpr int MenuArrowHalf = 4;    // half the height of the submenu arrow
+inline constexpr int MenuArrowRoom = 16;  // right of a submenu's caption
+inline constexpr int MenuArrowHalf = 4;   // half the height of the submenu arrow
 inline constexpr int MenuSeparatorHeight = 7;
 
 // The message and confirmation boxes.

@@ -31,7 +31,8 @@ int Centred(int screen, int window) { return (screen - window) / 2; }
 std::wstring SettingsFilePath(std::wstring_view executablePath) {
     const auto folderEnd = executablePath.find_last_of(L"\\:");
     const auto dot = executablePath.rfind(L'.');
-    const bool hasExtension = dot != std::wstring_view::npos && (folderEnd == std::wstring_view::npos || dot > folderEnd);
+    const bool hasExtension =
+        dot != std::wstring_view::npos && (folderEnd == std::wstring_view::npos || dot > folderEnd);
     std::wstring path(hasExtension ? executablePath.substr(0, dot) : executablePath);
     return path + L",ini";
 }

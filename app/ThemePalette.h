@@ -19,8 +19,8 @@ struct Colour {
 
 // The colours of a visual theme. Painting code takes them from here and holds none of its own.
 struct ThemePalette {
-    Colour window;        // client areas of boxes and popups
-    Colour face;          // the tool window's background and the buttons' face
+    Colour window;  // client areas of boxes and popups
+    Colour face;    // the tool window's background and the buttons' face
     Colour text;
     Colour disabledText;
     Colour hot;           // a control or menu item under the mouse

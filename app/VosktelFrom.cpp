@@ -58,9 +58,7 @@ void VosktelFrom::FormDestroy() {
     services_->settings.SaveSettings(state_.AppFullName);
 }
 
-void VosktelFrom::CheckBoxClick() {
-    services_->windowControl.SetForeground(services_->host.FindHostMainWindow());
-}
+void VosktelFrom::CheckBoxClick() { services_->windowControl.SetForeground(services_->host.FindHostMainWindow()); }
 
 void VosktelFrom::Button1Click() { services_->registration.RegisterRunningHost(); }
 void VosktelFrom::N2Click() { Button1Click(); }

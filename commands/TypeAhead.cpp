@@ -7,9 +7,7 @@
 namespace vosktel::commands {
 
 namespace {
-bool SameIgnoringCase(wchar_t a, wchar_t b) {
-    return a == b || std::towlower(a) == std::towlower(b);
-}
+bool SameIgnoringCase(wchar_t a, wchar_t b) { return a == b || std::towlower(a) == std::towlower(b); }
 }  // namespace
 
 int FindFirstWithPrefix(std::span<const std::wstring> items, std::wstring_view prefix) {

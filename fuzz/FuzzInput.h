@@ -56,9 +56,7 @@ private:
     std::size_t at_ = 0;
 };
 
-inline bool IsAsciiDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
+inline bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 inline bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

@@ -5,17 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/IntegerText.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/IntegerText.h"
 
 namespace {
 
 using vosktel::platform::ParseIntegerText;
 using namespace vosktel::fuzz;
 
-bool IsHexDigit(wchar_t c) {
-    return IsAsciiDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
-}
+bool IsHexDigit(wchar_t c) { return IsAsciiDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
 
 unsigned HexValue(wchar_t c) {
     if (IsAsciiDigit(c)) return static_cast<unsigned>(c - L'0');

@@ -39,9 +39,7 @@ std::vector<std::wstring> ReadItems(ByteReader& reader) {
 
 // A pause byte: mostly short steps on both sides of the 500 ms window, 0xFF a jump of most of
 // the tick count's range (so that the count wraps).
-std::uint32_t Pause(std::uint8_t byte) {
-    return byte == 0xFF ? 0xFFFFFE00u : byte * 4u;
-}
+std::uint32_t Pause(std::uint8_t byte) { return byte == 0xFF ? 0xFFFFFE00u : byte * 4u; }
 
 bool IsPassedOn(wchar_t unit) {
     return unit == TypeAhead::Backspace || unit == TypeAhead::Enter || unit == TypeAhead::Escape;

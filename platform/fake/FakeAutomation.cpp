@@ -6,9 +6,7 @@ namespace vosktel::fake {
 
 class FakeReference : public platform::AutoObject {
 public:
-    explicit FakeReference(FakeObject& object) : object_(&object) {
-        ++object_->liveReferences_;
-    }
+    explicit FakeReference(FakeObject& object) : object_(&object) { ++object_->liveReferences_; }
     ~FakeReference() override {
         --object_->liveReferences_;
         object_->log_.Add(object_->name_ + ".Release");
@@ -51,9 +49,7 @@ void FakeObject::ReturnsObject(const std::wstring& member, std::shared_ptr<FakeO
     On(member, [object](auto) { return platform::Value{object->NewReference()}; });
 }
 
-platform::AutoObjectPtr FakeObject::NewReference() {
-    return std::make_unique<FakeReference>(*this);
-}
+platform::AutoObjectPtr FakeObject::NewReference() { return std::make_unique<FakeReference>(*this); }
 
 platform::Value FakeObject::Invoke(const char* kind, std::wstring_view member, std::span<const platform::Arg> args) {
     std::string line = name_ + "." + kind + "(" + Narrow(member);

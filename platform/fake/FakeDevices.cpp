@@ -31,8 +31,8 @@ platform::WindowHandle FakeInputMethod::DefaultImeWindow(platform::WindowHandle 
 }
 
 std::intptr_t FakeInputMethod::Control(platform::WindowHandle imeWindow, unsigned command, std::intptr_t argument) {
-    log_.Add("ime.Control(" + HandleText(imeWindow) + ", " + std::to_string(command) + ", " +
-             std::to_string(argument) + ")");
+    log_.Add("ime.Control(" + HandleText(imeWindow) + ", " + std::to_string(command) + ", " + std::to_string(argument) +
+             ")");
     auto at = open_.find(imeWindow);
     if (at == open_.end()) return 0;
     if (command == platform::ImcGetOpenStatus) return at->second ? 1 : 0;

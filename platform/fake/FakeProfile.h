@@ -27,7 +27,8 @@ public:
     std::map<std::wstring, int> unwritable;
 
     void Set(const std::wstring& file, const std::wstring& section, const std::wstring& key, const std::wstring& value);
-    std::optional<std::wstring> Get(const std::wstring& file, const std::wstring& section, const std::wstring& key) const;
+    std::optional<std::wstring> Get(const std::wstring& file, const std::wstring& section,
+                                    const std::wstring& key) const;
     void MakeUnwritable(const std::wstring& file, int failAfterWrites = 0) { unwritable[file] = failAfterWrites; }
 
     std::wstring Read(const std::wstring& file, const std::wstring& section, const std::wstring& key,

@@ -69,9 +69,9 @@ void FakeToolWindowView::SetPathCaption(std::wstring_view caption) {
 
 void FakeToolWindowView::SetLamp(platform::LampColour colour) {
     log_.Add(std::string("view.SetLamp(") +
-             (colour == platform::LampColour::Lime    ? "lime"
+             (colour == platform::LampColour::Lime   ? "lime"
               : colour == platform::LampColour::Gray ? "gray"
-                                                      : "white") +
+                                                     : "white") +
              ")");
     lamp = colour;
 }

@@ -20,9 +20,9 @@ public:
 
     std::vector<std::wstring> messages;
     std::vector<std::wstring> errors;
-    std::deque<bool> confirmAnswers;                    // empty: "no"
-    std::optional<std::wstring> saveAnswer;             // nothing: cancelled
-    std::function<void()> whileOpen;                    // runs inside each box, like a nested loop's events
+    std::deque<bool> confirmAnswers;         // empty: "no"
+    std::optional<std::wstring> saveAnswer;  // nothing: cancelled
+    std::function<void()> whileOpen;         // runs inside each box, like a nested loop's events
 
     void ShowMessage(std::wstring_view text) override;
     bool Confirm(std::wstring_view question) override;

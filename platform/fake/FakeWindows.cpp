@@ -47,7 +47,8 @@ platform::WindowHandle FakeWindows::FindChildByTitle(platform::WindowHandle pare
 }
 
 platform::WindowHandle FakeWindows::Step(platform::WindowHandle window, platform::WindowStep step) {
-    log_.Add(std::string("windows.Step(") + HandleText(window) + (step == platform::WindowStep::Child ? ", child)" : ", next)"));
+    log_.Add(std::string("windows.Step(") + HandleText(window) +
+             (step == platform::WindowStep::Child ? ", child)" : ", next)"));
     if (!Exists(window)) return 0;
     const auto& w = windows_.at(window);
     if (step == platform::WindowStep::Child) return w.children.empty() ? 0 : w.children.front();

@@ -12,8 +12,8 @@ namespace vosktel::fake {
 struct FakeWindow {
     std::wstring className;
     std::wstring title;
-    platform::WindowHandle parent = 0;  // for a child window
-    platform::WindowHandle owner = 0;   // for an owned pop-up
+    platform::WindowHandle parent = 0;             // for a child window
+    platform::WindowHandle owner = 0;              // for an owned pop-up
     std::vector<platform::WindowHandle> children;  // Z order, top first
     bool iconic = false;
     bool topmost = false;

@@ -13,17 +13,11 @@ namespace vosktel::win32 {
 DialogsAdapter::DialogsAdapter(std::function<HWND()> ownerWindow)
     : ownerWindow_(std::move(ownerWindow)), title_(OwnApplicationTitle()) {}
 
-HWND DialogsAdapter::Owner() const {
-    return ownerWindow_ ? ownerWindow_() : nullptr;
-}
+HWND DialogsAdapter::Owner() const { return ownerWindow_ ? ownerWindow_() : nullptr; }
 
-void DialogsAdapter::ShowMessage(std::wstring_view text) {
-    ShowMessageBox(Owner(), title_, text);
-}
+void DialogsAdapter::ShowMessage(std::wstring_view text) { ShowMessageBox(Owner(), title_, text); }
 
-bool DialogsAdapter::Confirm(std::wstring_view question) {
-    return AskConfirmation(Owner(), question);
-}
+bool DialogsAdapter::Confirm(std::wstring_view question) { return AskConfirmation(Owner(), question); }
 
 std::optional<std::wstring> DialogsAdapter::AskSaveFile(std::wstring_view initialFolder, std::wstring_view fileName) {
     return saveDialog_.Ask(Owner(), initialFolder, fileName);

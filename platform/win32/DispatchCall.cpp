@@ -212,7 +212,8 @@ platform::Value ToValue(UniqueVariant result) {
         case VT_DATE:
         case VT_DECIMAL: return Converted(v, VT_R8);
         case VT_BSTR:
-            return Of(v.bstrVal == nullptr ? std::wstring() : std::wstring(v.bstrVal, automation::SysStringLen(v.bstrVal)));
+            return Of(v.bstrVal == nullptr ? std::wstring()
+                                           : std::wstring(v.bstrVal, automation::SysStringLen(v.bstrVal)));
         case VT_DISPATCH: return ObjectValue(v.pdispVal);
         case VT_UNKNOWN: return ObjectValue(v.punkVal);
         default: ThrowHresult(DISP_E_TYPEMISMATCH);

@@ -78,9 +78,7 @@ NONCLIENTMETRICSW NonClientMetricsForDpi(int dpi) {
     return metrics;
 }
 
-RECT ToRect(const app::Rect& rect) {
-    return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
-}
+RECT ToRect(const app::Rect& rect) { return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}; }
 
 UniqueFont CreateTahoma(int height96, int dpi, BYTE charset) {
     UniqueFont font(CreateFontW(app::ScaleForDpi(height96, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset,

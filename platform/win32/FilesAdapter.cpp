@@ -7,9 +7,7 @@
 namespace vosktel::win32 {
 
 namespace {
-bool IsFolder(DWORD attributes) {
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
 // A link counts when its target opens for reading, or is held open by someone else.
 bool LinkTargetIsReadable(const std::wstring& path) {

@@ -19,8 +19,7 @@ void FitRowHeight(HWND list, HFONT font) {
     const WindowDc dc(list);
     const SelectedObject selected(dc.get(), font);
     TEXTMETRICW metrics{};
-    if (GetTextMetricsW(dc.get(), &metrics))
-        SendMessageW(list, LB_SETITEMHEIGHT, 0, MAKELPARAM(metrics.tmHeight, 0));
+    if (GetTextMetricsW(dc.get(), &metrics)) SendMessageW(list, LB_SETITEMHEIGHT, 0, MAKELPARAM(metrics.tmHeight, 0));
 }
 
 void DrawListRow(const DRAWITEMSTRUCT& row, const app::ThemePalette& palette) {

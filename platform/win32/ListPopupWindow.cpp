@@ -40,8 +40,7 @@ ListPopupWindow::~ListPopupWindow() { Destroy(); }
 void ListPopupWindow::Create(HWND owner) {
     if (Window() != nullptr) return;
     owner_ = owner;
-    RegisterWindowClass(instance_, PopupClass, CS_DROPSHADOW,
-                        static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    RegisterWindowClass(instance_, PopupClass, CS_DROPSHADOW, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     CreateMessageWindow(instance_, {PopupClass, PopupTitle, PopupStyle, PopupExStyle, {0, 0, 0, 0}, owner});
     ApplyThemeToFrame(Window());
     placed_ = false;
@@ -84,7 +83,8 @@ void ListPopupWindow::ApplyDpi(int dpi, const RECT* suggested) {
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    const SIZE outer = OuterSizeForClient({app::PopupClientWidth, app::PopupClientHeight}, PopupStyle, PopupExStyle, dpi);
+    const SIZE outer =
+        OuterSizeForClient({app::PopupClientWidth, app::PopupClientHeight}, PopupStyle, PopupExStyle, dpi);
     SetWindowPos(Window(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -226,8 +226,9 @@ void ListPopupWindow::ListBox1KeyDown(WORD key) {
 }
 
 bool ListPopupWindow::ListBox1TypeAhead(wchar_t unit) {
-    const commands::TypeAheadStep step = typeAhead_.Type(
-        unit, static_cast<std::uint32_t>(GetTickCount()), [this](std::wstring_view prefix) { return FindPrefix(prefix); });
+    const commands::TypeAheadStep step =
+        typeAhead_.Type(unit, static_cast<std::uint32_t>(GetTickCount()),
+                        [this](std::wstring_view prefix) { return FindPrefix(prefix); });
     if (step.reportClick) {
         Select(step.select);
         ListBox1Click();

@@ -44,8 +44,8 @@ LRESULT CALLBACK MessageWindow::WindowProcedure(HWND window, UINT message, WPARA
     }
 }
 
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, UINT classStyle, HBRUSH background,
-                         HICON icon, HICON smallIcon) {
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, UINT classStyle, HBRUSH background, HICON icon,
+                         HICON smallIcon) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = classStyle;

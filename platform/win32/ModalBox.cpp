@@ -83,8 +83,9 @@ void ModalBoxWindow::Create() {
     if (owner_ != nullptr && (GetWindowLongPtrW(owner_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) exStyle |= WS_EX_TOPMOST;
     // Made first as a point in the middle of its area, so that it takes that monitor's resolution.
     const POINT middle = CentreIn(PlacementArea(owner_, setup_.placement), {0, 0});
-    CreateMessageWindow(instance, {ModalBoxClass, setup_.caption.c_str(), BoxStyle, exStyle,
-                                   {middle.x, middle.y, middle.x, middle.y}, owner_});
+    CreateMessageWindow(
+        instance,
+        {ModalBoxClass, setup_.caption.c_str(), BoxStyle, exStyle, {middle.x, middle.y, middle.x, middle.y}, owner_});
     ApplyThemeToFrame(Window());
     for (const BoxButton& button : setup_.buttons) {
         buttons_.push_back(CreateWindowExW(0, L"BUTTON", button.caption.c_str(), ButtonStyle, 0, 0, 0, 0, Window(),
@@ -161,17 +162,13 @@ LRESULT ModalBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             FillRect(reinterpret_cast<HDC>(wParam), &client, background_.get());
             return 1;
         }
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_CTLCOLORBTN:
-            return reinterpret_cast<LRESULT>(background_.get());
+        case WM_PAINT: Paint(); return 0;
+        case WM_CTLCOLORBTN: return reinterpret_cast<LRESULT>(background_.get());
         case WM_NOTIFY:
             if (reinterpret_cast<const NMHDR*>(lParam)->code != NM_CUSTOMDRAW)
                 return DefWindowProcW(Window(), message, wParam, lParam);
             return DrawThemedButton(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam), CurrentModalBoxPalette().controls);
-        case DM_GETDEFID:
-            return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
+        case DM_GETDEFID: return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_SETFOCUS) {
                 MarkDefault(reinterpret_cast<HWND>(lParam));
@@ -180,14 +177,9 @@ LRESULT ModalBoxWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
                 Choose(LOWORD(wParam) == IDCANCEL ? setup_.cancelId : LOWORD(wParam));
             }
             return 0;
-        case WM_CLOSE:
-            Choose(setup_.cancelId);
-            return 0;
-        case WM_DPICHANGED:
-            ApplyLayout(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-            return 0;
-        default:
-            return DefWindowProcW(Window(), message, wParam, lParam);
+        case WM_CLOSE: Choose(setup_.cancelId); return 0;
+        case WM_DPICHANGED: ApplyLayout(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
+        default: return DefWindowProcW(Window(), message, wParam, lParam);
     }
 }
 
@@ -212,8 +204,8 @@ int ModalBoxWindow::Run() {
     ShowWindow(Window(), SW_SHOWNORMAL);
     SetForegroundWindow(Window());
     if (!buttons_.empty()) SetFocus(buttons_.front());
-    const bool chosen = RunModalLoop([this] { return result_.has_value(); },
-                                     [this](MSG& message) { return PreviewMessage(message); });
+    const bool chosen =
+        RunModalLoop([this] { return result_.has_value(); }, [this](MSG& message) { return PreviewMessage(message); });
     if (!chosen) Choose(setup_.cancelId);
     // The owner is enabled before the box goes, so that it takes the activation back.
     disabled.reset();
@@ -222,8 +214,6 @@ int ModalBoxWindow::Run() {
 }
 }  // namespace
 
-int RunModalBox(HWND owner, const ModalBoxSetup& setup) {
-    return ModalBoxWindow(owner, setup).Run();
-}
+int RunModalBox(HWND owner, const ModalBoxSetup& setup) { return ModalBoxWindow(owner, setup).Run(); }
 
 }  // namespace vosktel::win32

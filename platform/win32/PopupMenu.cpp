@@ -79,10 +79,9 @@ void ToolPopupMenu::AppendText(HMENU menu, UINT id, std::wstring_view caption) {
 }
 
 void ToolPopupMenu::AppendSeparator(HMENU menu) {
-    const BOOL appended = palette_ != nullptr
-                              ? AppendMenuW(menu, MF_OWNERDRAW | MF_SEPARATOR, 0,
-                                            reinterpret_cast<LPCWSTR>(NewItem({L"", true, false})))
-                              : AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    const BOOL appended = palette_ != nullptr ? AppendMenuW(menu, MF_OWNERDRAW | MF_SEPARATOR, 0,
+                                                            reinterpret_cast<LPCWSTR>(NewItem({L"", true, false})))
+                                              : AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     if (!appended) ThrowLastError();
 }
 
@@ -158,8 +157,9 @@ void ToolPopupMenu::Measure(MEASUREITEMSTRUCT& measure) const {
     }
     const int padding = app::ScaleForDpi(app::MenuTextLeft + app::MenuTextRight + app::MenuArrowRoom, dpi_);
     measure.itemWidth = static_cast<UINT>(text.right - text.left + padding);
-    measure.itemHeight = static_cast<UINT>(std::max<LONG>(app::ScaleForDpi(app::MenuItemHeight, dpi_),
-                                                          text.bottom - text.top + 2 * app::ScaleForDpi(app::MenuTextPadding, dpi_)));
+    measure.itemHeight =
+        static_cast<UINT>(std::max<LONG>(app::ScaleForDpi(app::MenuItemHeight, dpi_),
+                                         text.bottom - text.top + 2 * app::ScaleForDpi(app::MenuTextPadding, dpi_)));
 }
 
 void ToolPopupMenu::Draw(const DRAWITEMSTRUCT& draw) const {

@@ -49,8 +49,6 @@ bool ProcessesAdapter::IsElevated(platform::ProcessId processId) {
     return process && TokenIsElevated(process.get());
 }
 
-bool ProcessesAdapter::OwnProcessIsElevated() {
-    return TokenIsElevated(GetCurrentProcess());
-}
+bool ProcessesAdapter::OwnProcessIsElevated() { return TokenIsElevated(GetCurrentProcess()); }
 
 }  // namespace vosktel::win32

@@ -12,13 +12,9 @@ std::wstring OwnExecutableFile() {
     return std::wstring(buffer, std::min<DWORD>(length, MAX_PATH));
 }
 
-void SystemAdapter::Sleep(unsigned milliseconds) {
-    ::Sleep(milliseconds);
-}
+void SystemAdapter::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
-std::wstring SystemAdapter::OwnExecutablePath() {
-    return OwnExecutableFile();
-}
+std::wstring SystemAdapter::OwnExecutablePath() { return OwnExecutableFile(); }
 
 platform::Size SystemAdapter::PrimaryScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

@@ -144,7 +144,8 @@ LRESULT DrawThemedButton(const NMCUSTOMDRAW& draw, const app::ThemePalette* pale
     const std::wstring caption = CaptionOf(control);
     const int dpi = WindowDpi(control);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    SelectedObject selectedFont(draw.hdc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    SelectedObject selectedFont(draw.hdc,
+                                font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(draw.hdc, TRANSPARENT);
     if (IsSwitch(control))
         DrawSwitch(draw.hdc, bounds, caption, state, *palette, dpi);

@@ -39,10 +39,11 @@ ToolWindow::~ToolWindow() { Destroy(); }
 
 void ToolWindow::Create(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
-    RegisterWindowClass(instance_, app::ToolWindowClass.data(), 0, nullptr, ProgramIcon(instance_, SM_CXICON, SM_CYICON),
-                        ProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON));
-    CreateMessageWindow(instance_, {app::ToolWindowClass.data(), app::ToolWindowCaption.data(), ToolStyle,
-                                    ToolExStyle, {0, 0, 0, 0}, nullptr});
+    RegisterWindowClass(instance_, app::ToolWindowClass.data(), 0, nullptr,
+                        ProgramIcon(instance_, SM_CXICON, SM_CYICON), ProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON));
+    CreateMessageWindow(
+        instance_,
+        {app::ToolWindowClass.data(), app::ToolWindowCaption.data(), ToolStyle, ToolExStyle, {0, 0, 0, 0}, nullptr});
     ApplyThemeToFrame(Window());
     TrimWindowMenu();
     CreateControls();
@@ -62,10 +63,9 @@ void ToolWindow::CreateControls() {
         const app::ControlLayout& layout = app::ToolWindowControls[i];
         const DWORD kindStyle = layout.kind == app::ControlKind::Switch ? BS_AUTOCHECKBOX : BS_PUSHBUTTON;
         const std::wstring caption(layout.caption);
-        HWND control = CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"BUTTON", caption.c_str(),
-                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | kindStyle, 0, 0, 0, 0, Window(),
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + i)), instance_,
-                                       nullptr);
+        HWND control = CreateWindowExW(
+            WS_EX_NOPARENTNOTIFY, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | kindStyle, 0, 0, 0,
+            0, Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + i)), instance_, nullptr);
         if (control == nullptr) ThrowLastError();
         controls_[i].reset(control);
         if (IsSwitch(i)) SendMessageW(control, BM_SETCHECK, BST_CHECKED, 0);
@@ -154,7 +154,8 @@ void ToolWindow::SetLamp(platform::LampColour colour) {
 void ToolWindow::SetTimerEnabled(bool enabled) {
     if (enabled == timerEnabled_) return;
     if (enabled) {
-        if (SetTimer(Window(), TimerId, TimerInterval, nullptr) == 0) throw platform::Error(L"タイマーを取得できません");
+        if (SetTimer(Window(), TimerId, TimerInterval, nullptr) == 0)
+            throw platform::Error(L"タイマーを取得できません");
     } else {
         KillTimer(Window(), TimerId);
     }
@@ -192,8 +193,7 @@ LRESULT ToolWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: OnCommand(wParam, lParam); return 0;
         case WM_CONTEXTMENU:
-            if (reinterpret_cast<HWND>(wParam) != Window() && !IsChild(Window(), reinterpret_cast<HWND>(wParam)))
-                break;
+            if (reinterpret_cast<HWND>(wParam) != Window() && !IsChild(Window(), reinterpret_cast<HWND>(wParam))) break;
             OnContextMenu(lParam);
             return 0;
         case WM_TIMER:

@@ -5,9 +5,7 @@
 
 namespace vosktel::win32 {
 
-inline HWND ToHwnd(platform::WindowHandle window) noexcept {
-    return reinterpret_cast<HWND>(window);
-}
+inline HWND ToHwnd(platform::WindowHandle window) noexcept { return reinterpret_cast<HWND>(window); }
 inline platform::WindowHandle FromHwnd(HWND window) noexcept {
     return reinterpret_cast<platform::WindowHandle>(window);
 }

@@ -19,30 +19,20 @@ platform::WindowHandle WindowsAdapter::Step(platform::WindowHandle window, platf
     return FromHwnd(GetWindow(ToHwnd(window), static_cast<UINT>(step)));
 }
 
-platform::WindowHandle WindowsAdapter::Foreground() {
-    return FromHwnd(GetForegroundWindow());
-}
+platform::WindowHandle WindowsAdapter::Foreground() { return FromHwnd(GetForegroundWindow()); }
 
 platform::WindowHandle WindowsAdapter::Parent(platform::WindowHandle window) {
     if (window == 0) return 0;
     return FromHwnd(GetParent(ToHwnd(window)));
 }
 
-bool WindowsAdapter::IsWindow(platform::WindowHandle window) {
-    return ::IsWindow(ToHwnd(window)) != FALSE;
-}
+bool WindowsAdapter::IsWindow(platform::WindowHandle window) { return ::IsWindow(ToHwnd(window)) != FALSE; }
 
-bool WindowsAdapter::IsIconic(platform::WindowHandle window) {
-    return ::IsIconic(ToHwnd(window)) != FALSE;
-}
+bool WindowsAdapter::IsIconic(platform::WindowHandle window) { return ::IsIconic(ToHwnd(window)) != FALSE; }
 
-void WindowsAdapter::OpenIcon(platform::WindowHandle window) {
-    ::OpenIcon(ToHwnd(window));
-}
+void WindowsAdapter::OpenIcon(platform::WindowHandle window) { ::OpenIcon(ToHwnd(window)); }
 
-void WindowsAdapter::SetForeground(platform::WindowHandle window) {
-    SetForegroundWindow(ToHwnd(window));
-}
+void WindowsAdapter::SetForeground(platform::WindowHandle window) { SetForegroundWindow(ToHwnd(window)); }
 
 void WindowsAdapter::SetTopmost(platform::WindowHandle window, bool topmost) {
     SetWindowPos(ToHwnd(window), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -10,8 +10,8 @@
 #include "platform/win32/OleSession.h"
 #include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/RealServices.h"
-#include "platform/win32/Unique.h"
 #include "platform/win32/Theme.h"
+#include "platform/win32/Unique.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     } catch (const platform::Error& error) {
         return ReportStartUpFailure(error.message());
     } catch (const std::exception& error) {
-        return ReportStartUpFailure(std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
+        return ReportStartUpFailure(
+            std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
     }
 }

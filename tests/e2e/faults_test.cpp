@@ -1,8 +1,8 @@
 // Faults the real program meets: beside the simulated host, the host killed while a command waits
 // for the user, the host refusing or failing a call at each step of every command and of the tap,
 // and a host that answers slowly; and a settings file that cannot be read or written as it should.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,7 +48,8 @@ SimHostConfig PlanDrawing(const std::filesystem::path& folder) {
 SimHostConfig ThreeDrawings(const std::filesystem::path& folder) {
     SimHostConfig config;
     config.drawings.clear();
-    for (const wchar_t* name : {L"b.dwg", L"A.dwg", L"c.dwg"}) config.drawings.push_back({name, (folder / name).wstring(), 2});
+    for (const wchar_t* name : {L"b.dwg", L"A.dwg", L"c.dwg"})
+        config.drawings.push_back({name, (folder / name).wstring(), 2});
     return config;
 }
 
@@ -157,7 +158,8 @@ TEST_F(FaultsTest, RegistrationFailingAtEachStepStaysSilentAndTheNextOneWorks) {
     }
     EXPECT_TRUE(session.LampIs(LampLime)) << "the poll cycle goes on";
     EXPECT_EQ(session.Tool().Close(), std::optional<DWORD>(0));
-    EXPECT_EQ(session.Tool().SettingsValue(L"AppFullName"), L"C:\\Program Files\\Bricsys\\BricsCAD V24 en_US\\bricscad.exe");
+    EXPECT_EQ(session.Tool().SettingsValue(L"AppFullName"),
+              L"C:\\Program Files\\Bricsys\\BricsCAD V24 en_US\\bricscad.exe");
 }
 
 TEST_F(FaultsTest, WblockFailingAtEachStepWritesNothingAndTheNextOneWrites) {
@@ -420,7 +422,8 @@ TEST(SettingsFileFaultsTest, UnreadableContentGivesDefaultsAndTheRestSurvives) {
     };
     const Row rows[] = {
         {"garbage lines",
-         "garbage ]] [[ ==\r\nLeft=50\r\n[DAZUZ]\r\nLeft=abc\r\nTop=\x01\x02\x7f\r\n==\r\nIME\r\nCtrl=0\r\n[Keep]\r\nK=V\r\n",
+         "garbage ]] [[ "
+         "==\r\nLeft=50\r\n[DAZUZ]\r\nLeft=abc\r\nTop=\x01\x02\x7f\r\n==\r\nIME\r\nCtrl=0\r\n[Keep]\r\nK=V\r\n",
          std::nullopt, false, keepSection},
         {"binary bytes before the sections", Noise(4096) + "\r\n[DAZUZ]\r\nCtrl=0\r\n[Keep]\r\nK=V\r\n", std::nullopt,
          false, keepSection},
@@ -431,9 +434,10 @@ TEST(SettingsFileFaultsTest, UnreadableContentGivesDefaultsAndTheRestSurvives) {
         {"a megabyte of another program's keys", MegabyteOfOtherKeys(), Position{10, 20}, false,
          [](const ToolProcess& tool) {
              const auto lines = tool.SettingsLines();
-             EXPECT_EQ(static_cast<std::size_t>(std::count_if(
-                           lines.begin(), lines.end(), [](const std::wstring& line) { return line.starts_with(L"Key"); })),
-                       OtherKeys);
+             EXPECT_EQ(
+                 static_cast<std::size_t>(std::count_if(
+                     lines.begin(), lines.end(), [](const std::wstring& line) { return line.starts_with(L"Key"); })),
+                 OtherKeys);
              EXPECT_TRUE(HasLinesInARow(lines, {L"[Other]", L"Key0=a value that only another program reads"}));
          }},
         {"a path a megabyte long",

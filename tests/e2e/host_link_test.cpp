@@ -164,8 +164,9 @@ TEST_F(HostLinkTest, ExportCallsPassTheirArgumentForms) {
         drawing->Call(L"Wblock", wblock);
     }
 
-    EXPECT_TRUE(host.WaitForLog(L"call SelectionSet.Select [METHOD] (VT_I4 5, VT_ERROR 0x80020004, "
-                                L"VT_ERROR 0x80020004, VT_ERROR 0x80020004, VT_ERROR 0x80020004)"));
+    EXPECT_TRUE(
+        host.WaitForLog(L"call SelectionSet.Select [METHOD] (VT_I4 5, VT_ERROR 0x80020004, "
+                        L"VT_ERROR 0x80020004, VT_ERROR 0x80020004, VT_ERROR 0x80020004)"));
     EXPECT_TRUE(host.WaitForLog(L"call Document.Wblock [METHOD] (VT_BYREF|VT_BSTR \"" + target +
                                 L"\", VT_BYREF|VT_DISPATCH SelectionSet[b.dwg])"));
     EXPECT_EQ(FileText(target), "simhost wblock\nsource=C:\\work\\b.dwg\nobjects=4\n");
@@ -181,7 +182,8 @@ TEST_F(HostLinkTest, ObjectsWrittenBackIntoArgumentsAreReleased) {
         const AutoObjectPtr drawing = ReadObject(*link_.GetHostApplication(), L"ActiveDocument");
         const AutoObjectPtr set = ReadObject(*drawing, L"ActiveSelectionSet");
         set->Call(L"Select", std::array{Arg::Int(5), Arg::Missing(), Arg::Missing(), Arg::Missing(), Arg::Missing()});
-        drawing->Call(L"Wblock", std::array{Arg::Text((folder_ / L"out.dwg").wstring(), true), Arg::Object(*set, true)});
+        drawing->Call(L"Wblock",
+                      std::array{Arg::Text((folder_ / L"out.dwg").wstring(), true), Arg::Object(*set, true)});
         ASSERT_TRUE(host.WaitForLog(L"wblock "));
     }
     // One drawing object from ActiveDocument, one written back by Wblock.
@@ -233,17 +235,28 @@ TEST_F(HostLinkTest, FailingMemberRaisesTheHostsCode) {
         std::int32_t code;
         std::wstring message;  // empty: not compared
     } rows[] = {
-        {"call rejected, from the config", {L"fail = Application.FullName 0x80010001"}, L"",
-         [](AutoObject& app) { app.Read(L"FullName"); }, CallRejected, L""},
-        {"call rejected, told while running", {}, L"fail Application.GetAcadState 0x80010001",
-         [](AutoObject& app) { app.Read(L"GetAcadState"); }, CallRejected, L""},
-        {"host exception with its description", {L"fail = Document.Wblock 0x80004005 ディスクに書き込めません"}, L"",
+        {"call rejected, from the config",
+         {L"fail = Application.FullName 0x80010001"},
+         L"",
+         [](AutoObject& app) { app.Read(L"FullName"); },
+         CallRejected,
+         L""},
+        {"call rejected, told while running",
+         {},
+         L"fail Application.GetAcadState 0x80010001",
+         [](AutoObject& app) { app.Read(L"GetAcadState"); },
+         CallRejected,
+         L""},
+        {"host exception with its description",
+         {L"fail = Document.Wblock 0x80004005 ディスクに書き込めません"},
+         L"",
          [](AutoObject& app) {
              const AutoObjectPtr drawing = ReadObject(app, L"ActiveDocument");
              const AutoObjectPtr set = ReadObject(*drawing, L"ActiveSelectionSet");
              drawing->Call(L"Wblock", std::array{Arg::Text(L"C:\\x.dwg", true), Arg::Object(*set, true)});
          },
-         static_cast<std::int32_t>(0x80004005u), L"ディスクに書き込めません"},
+         static_cast<std::int32_t>(0x80004005u),
+         L"ディスクに書き込めません"},
         {"member the object lacks", {}, L"", [](AutoObject& app) { app.Read(L"NoSuchMember"); }, UnknownName, L""},
         {"HWND absent", {L"hwnd = absent"}, L"", [](AutoObject& app) { app.Read(L"HWND"); }, UnknownName, L""},
     };

@@ -1,6 +1,6 @@
 // The program's icon: in the exe's resources at every size the shell asks for, and on the tool window's class.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstring>
@@ -92,8 +92,7 @@ TEST_F(IconTest, EachSizeLoadsAsAnIconOfThatSize) {
     ASSERT_NE(group, nullptr);
     for (int size : {16, 20, 24, 32, 48, 256}) {
         SCOPED_TRACE(size);
-        UniqueIcon icon(
-            static_cast<HICON>(LoadImageW(exe_.get(), group, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+        UniqueIcon icon(static_cast<HICON>(LoadImageW(exe_.get(), group, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
         ASSERT_TRUE(icon);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon.get(), &info));

@@ -1,8 +1,8 @@
 // The command line's input-method guard over the real adapters. Wine gives a default input-method
 // window only for a window of the calling process, so the guard runs here against a command line
 // made in this process; the simulated host, in its own process, answers busy or idle.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <imm.h>
 
 #include <chrono>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "harness/ComApartment.h"
-#include "harness/SimHost.h"
 #include "harness/SharedNames.h"
+#include "harness/SimHost.h"
 #include "harness/SimHostStart.h"
 #include "harness/StandInHost.h"
 #include "harness/TempFolder.h"

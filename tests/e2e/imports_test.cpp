@@ -1,8 +1,8 @@
 // The program must load on every Windows its manifest names, 7 included: the loader refuses an
 // exe that imports a function the system lacks. The import directory is read from the built exe
 // itself, as the loader reads it, so the check holds whichever compiler made the exe.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>

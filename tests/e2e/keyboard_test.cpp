@@ -1,7 +1,7 @@
 // Lone Shift and Ctrl taps made at the host, as the real tool sees them from its own process:
 // the keys go in through SendInput, the simulated host logs what reaches it.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <objbase.h>
 
 #include <cstddef>
@@ -41,9 +41,7 @@ std::size_t AutomationCalls(const HostAndToolSession& session, std::size_t mark)
 
 class KeyboardTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EXPECT_TRUE(KeysStillDown().empty()) << "a key stayed down at the end of the test";
-    }
+    void TearDown() override { EXPECT_TRUE(KeysStillDown().empty()) << "a key stayed down at the end of the test"; }
 
     KeyRelease release_;
 };
@@ -111,7 +109,8 @@ TEST_F(KeyboardTest, TapThatSendsNoKey) {
              Click(CenterOf(ClientRectOnScreen(box)));
              ASSERT_TRUE(WaitUntil([box] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }, 3s));
          },
-         lone, false},
+         lone,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

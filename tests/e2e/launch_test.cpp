@@ -1,7 +1,7 @@
 // "ACT" and the start-up launch in the real program: the message when nothing can be started,
 // and a copy of the simulated host started through the shell from the registered path.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,9 +26,7 @@ namespace {
 
 using vosktel::win32::UniqueHandle;
 
-std::vector<HWND> HostMainWindows() {
-    return TopLevelWindowsOfClass(HostMainWindowClass);
-}
+std::vector<HWND> HostMainWindows() { return TopLevelWindowsOfClass(HostMainWindowClass); }
 
 // A host the tool started: found by its main window, ended by the test.
 class LaunchedHost {
@@ -108,7 +106,8 @@ TEST_F(LaunchTest, ActWithNothingToStartAndNoHostShowsTheTwoLineMessage) {
         const auto shown = ToolProcess::ReadToolBox(box);
         ASSERT_TRUE(shown.has_value());
         EXPECT_EQ(shown->caption, L"Vosktel");
-        EXPECT_EQ(shown->text, L"BricsCAD が登録されていません、\nBricsCAD が起動中に[登録]ボタンをクリックして下さい．");
+        EXPECT_EQ(shown->text,
+                  L"BricsCAD が登録されていません、\nBricsCAD が起動中に[登録]ボタンをクリックして下さい．");
         ASSERT_TRUE(ToolProcess::PressEnterIn(box));
         EXPECT_TRUE(HostMainWindows().empty());
         ASSERT_EQ(tool_.Close(), std::optional<DWORD>(0));

@@ -2,8 +2,8 @@
 // of driven actions (registration, WBLOCK, LIST, taps, each also failing at the host) must leave
 // the program's handles, GDI and USER objects, windows and private memory where they stood after
 // a warm-up.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <psapi.h>
 #include <winternl.h>
 
@@ -117,8 +117,8 @@ Resources ResourcesOf(DWORD processId) {
         OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) return now;
     DWORD handles = 0;
-    now.handles = GetProcessHandleCount(process.get(), &handles) && handles > 0 ? handles
-                                                                               : HandlesInTheSystemList(processId);
+    now.handles =
+        GetProcessHandleCount(process.get(), &handles) && handles > 0 ? handles : HandlesInTheSystemList(processId);
     now.gdiObjects = GetGuiResources(process.get(), GR_GDIOBJECTS);
     now.userObjects = GetGuiResources(process.get(), GR_USEROBJECTS);
     PROCESS_MEMORY_COUNTERS memory{};
@@ -226,8 +226,8 @@ TEST(LeakTest, LongRunKeepsTheProgramsResourcesFlat) {
     PumpFor(1s);
     const Resources after = ResourcesOf(tool);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    std::printf("%d rounds and about %lld poll cycles in %lld s\n", rounds,
-                static_cast<long long>(seconds.count() * 5), static_cast<long long>(seconds.count()));
+    std::printf("%d rounds and about %lld poll cycles in %lld s\n", rounds, static_cast<long long>(seconds.count() * 5),
+                static_cast<long long>(seconds.count()));
     Print("warmed up", before);
     Print("end", after);
 

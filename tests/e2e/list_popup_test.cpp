@@ -1,7 +1,7 @@
 // "LIST" as a user meets it: the real program, the simulated host with three drawings, and the
 // candidate list popup driven by synthesised keys and clicks.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -82,12 +82,13 @@ protected:
         return popup;
     }
 
-    bool WaitForClose(HWND popup) { return WaitUntil([&] { return !IsShowing(popup); }, 5s); }
+    bool WaitForClose(HWND popup) {
+        return WaitUntil([&] { return !IsShowing(popup); }, 5s);
+    }
 
     // After every showing the tool window stays on top again and the host is brought to the front.
     void ExpectToolTopmostAndHostInFront(HWND popup) {
-        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == host_->MainWindow(); }, 5s))
-            << "host in front";
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == host_->MainWindow(); }, 5s)) << "host in front";
         EXPECT_TRUE(IsWindowEnabled(tool_->Window()));
         EXPECT_TRUE(IsAbove(tool_->Window(), host_->MainWindow()));
         // Wine keeps an owned window above its owner: once the popup is topmost over a tool window
@@ -343,4 +344,3 @@ TEST_F(ListPopupTest, CentredOnFirstShowingThenKeepsPlaceAndSize) {
 
 }  // namespace
 }  // namespace e2e
-

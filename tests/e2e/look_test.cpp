@@ -1,8 +1,8 @@
 // The look of the real program: sizes from the metrics at 96 and 144 dpi, colours from the theme
 // carried in its resources, Japanese captions with their glyphs, and the standard look when the
 // theme is missing. With VOSKTEL_SCREENSHOTS set, the tests leave their screenshots there.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -57,9 +57,7 @@ public:
 
 private:
     static constexpr wchar_t Key[] = L"Control Panel\\Desktop";
-    static void Set(DWORD dpi) {
-        RegSetKeyValueW(HKEY_CURRENT_USER, Key, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
-    }
+    static void Set(DWORD dpi) { RegSetKeyValueW(HKEY_CURRENT_USER, Key, L"LogPixels", REG_DWORD, &dpi, sizeof dpi); }
     DWORD previous_ = 0;
     bool hadValue_ = false;
 };
@@ -80,8 +78,7 @@ std::string Hex(COLORREF colour) {
     return text;
 }
 
-#define EXPECT_PIXEL(at, colour) \
-    EXPECT_EQ(Hex(ScreenPixel(at)), Hex(colour)) << "at " << (at).x << "," << (at).y
+#define EXPECT_PIXEL(at, colour) EXPECT_EQ(Hex(ScreenPixel(at)), Hex(colour)) << "at " << (at).x << "," << (at).y
 
 // A point of the tool window's client area given at 96 dpi, on the screen.
 POINT ClientPoint(HWND window, int x96, int y96, int dpi) {
@@ -300,12 +297,13 @@ TEST_F(LookTest, LampAndListPopupBesideTheHostAtEachResolution) {
         const POINT lamp = ClientPoint(tool->Window(), 6, 13, dpi);
         COLORREF first = 0;
         WaitUntil([&] { return (first = ScreenPixel(lamp)) != RGB(0, 0, 0); }, 5s);  // painted at all
-        EXPECT_TRUE(first == RGB(255, 255, 255) || first == RGB(128, 128, 128)) << "white until the first poll: "
-                                                                                << Hex(first);
+        EXPECT_TRUE(first == RGB(255, 255, 255) || first == RGB(128, 128, 128))
+            << "white until the first poll: " << Hex(first);
         EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(lamp) == RGB(128, 128, 128); }, 5s)) << Hex(ScreenPixel(lamp));
 
         SimHostConfig config;
-        config.drawings = {{L"Drawing1.dwg", L"C:\\work\\Drawing1.dwg", 3}, {L"Plan.dwg", L"C:\\work\\Plan.dwg", 1},
+        config.drawings = {{L"Drawing1.dwg", L"C:\\work\\Drawing1.dwg", 3},
+                           {L"Plan.dwg", L"C:\\work\\Plan.dwg", 1},
                            {L"Section.dwg", L"C:\\work\\Section.dwg", 2}};
         const auto host = StartSimHostWithRetry(folder.Path(), config);
         // Shown last, the host covers the tool on a display without a window manager: bring it back.
@@ -365,7 +363,8 @@ TEST_F(LookTest, JapaneseCaptionsHaveTheirGlyphsInTheFontsOfTheWindows) {
     LOGFONTW tahoma{};
     tahoma.lfHeight = vosktel::app::ButtonFontHeight;
     wcscpy(tahoma.lfFaceName, L"Tahoma");
-    const Row rows[] = {{"Tahoma (buttons)", tahoma}, {"menu font", metrics.lfMenuFont}, {"message font", metrics.lfMessageFont}};
+    const Row rows[] = {
+        {"Tahoma (buttons)", tahoma}, {"menu font", metrics.lfMenuFont}, {"message font", metrics.lfMessageFont}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const vosktel::win32::UniqueFont font(CreateFontIndirectW(&row.font));

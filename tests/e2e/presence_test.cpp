@@ -1,7 +1,7 @@
 // The tool beside a running host: a switch hands the foreground back to the host, and with "OFF"
 // off the tool outlives the host's main window, gray.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>

@@ -1,7 +1,7 @@
 // Registration in the real program against the simulated host: the three ways of finding the
 // host's executable, each started from the pop-up menu or from the keyboard.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -22,8 +22,8 @@ constexpr wchar_t NothingFound[] = L"フォルダ名を取得できませんで�
 constexpr wchar_t PreviousPath[] = L"C:\\Old\\BricsCAD V23\\bricscad.exe";
 
 enum class Trigger {
-    PopupMenu,                  // right-click, then the first item "起動中の BricsCAD を登録"
-    EnterOnFirstActivation,     // the focus is on the hidden " 登録" button
+    PopupMenu,               // right-click, then the first item "起動中の BricsCAD を登録"
+    EnterOnFirstActivation,  // the focus is on the hidden " 登録" button
 };
 
 HWND VisibleMenuOf(DWORD threadId) {
@@ -70,21 +70,63 @@ struct Row {
 TEST(RegistrationTest, StoresWhatTheRunningHostTellsAndSaysSo) {
     const std::wstring prefix = L"C:\\Apps\\Support;\"C:\\Apps\\BricsCAD V24; en\\Fonts\";D:\\BricsCAD V25\\Fonts";
     const Row rows[] = {
-        {"FullName with a folder, from the menu", Trigger::PopupMenu, L"C:\\CAD\\BricsCAD V24\\bricscad.exe", L"real",
-         prefix, {}, L"C:\\CAD\\BricsCAD V24\\bricscad.exe", Registered},
-        {"FullName with a folder, by Enter", Trigger::EnterOnFirstActivation, L"D:bricscad.exe", L"real", prefix, {},
-         L"D:bricscad.exe", Registered},
-        {"only HWND: the main window's module, from the menu", Trigger::PopupMenu, L"bricscad.exe", L"real", prefix,
-         {}, SimHostExePath(), Registered},
-        {"only ACADPREFIX, HWND 0, by Enter", Trigger::EnterOnFirstActivation, L"bricscad.exe", L"0", prefix, {},
-         L"C:\\Apps\\BricsCAD V24; en\\bricscad.exe", Registered},
-        {"only ACADPREFIX, HWND naming no window, from the menu", Trigger::PopupMenu, L"bricscad.exe",
-         L"0x7ffe1234", prefix, {}, L"C:\\Apps\\BricsCAD V24; en\\bricscad.exe", Registered},
+        {"FullName with a folder, from the menu",
+         Trigger::PopupMenu,
+         L"C:\\CAD\\BricsCAD V24\\bricscad.exe",
+         L"real",
+         prefix,
+         {},
+         L"C:\\CAD\\BricsCAD V24\\bricscad.exe",
+         Registered},
+        {"FullName with a folder, by Enter",
+         Trigger::EnterOnFirstActivation,
+         L"D:bricscad.exe",
+         L"real",
+         prefix,
+         {},
+         L"D:bricscad.exe",
+         Registered},
+        {"only HWND: the main window's module, from the menu",
+         Trigger::PopupMenu,
+         L"bricscad.exe",
+         L"real",
+         prefix,
+         {},
+         SimHostExePath(),
+         Registered},
+        {"only ACADPREFIX, HWND 0, by Enter",
+         Trigger::EnterOnFirstActivation,
+         L"bricscad.exe",
+         L"0",
+         prefix,
+         {},
+         L"C:\\Apps\\BricsCAD V24; en\\bricscad.exe",
+         Registered},
+        {"only ACADPREFIX, HWND naming no window, from the menu",
+         Trigger::PopupMenu,
+         L"bricscad.exe",
+         L"0x7ffe1234",
+         prefix,
+         {},
+         L"C:\\Apps\\BricsCAD V24; en\\bricscad.exe",
+         Registered},
         // A registration that finds no path keeps the one registered before.
-        {"nothing found, by Enter", Trigger::EnterOnFirstActivation, L"bricscad.exe", L"0", L";", {}, PreviousPath,
+        {"nothing found, by Enter",
+         Trigger::EnterOnFirstActivation,
+         L"bricscad.exe",
+         L"0",
+         L";",
+         {},
+         PreviousPath,
          NothingFound},
-        {"HWND failing, from the menu", Trigger::PopupMenu, L"bricscad.exe", L"real", prefix,
-         {L"fail = Application.HWND 0x80004005"}, PreviousPath, nullptr},
+        {"HWND failing, from the menu",
+         Trigger::PopupMenu,
+         L"bricscad.exe",
+         L"real",
+         prefix,
+         {L"fail = Application.HWND 0x80004005"},
+         PreviousPath,
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -28,13 +28,9 @@ HWND FileNameControl(HWND dialog) {
     return control != nullptr ? control : GetDlgItem(dialog, FileNameEdit);
 }
 
-void TypeName(HWND dialog, const std::wstring& name) {
-    SetWindowTextW(FileNameControl(dialog), name.c_str());
-}
+void TypeName(HWND dialog, const std::wstring& name) { SetWindowTextW(FileNameControl(dialog), name.c_str()); }
 
-void Accept(HWND dialog) {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-}
+void Accept(HWND dialog) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
 
 // What a pick from the drop-down list sends.
 void SelectType(HWND dialog, int index) {
@@ -49,9 +45,7 @@ int SelectedType(HWND dialog) {
     return static_cast<int>(SendMessageW(GetDlgItem(dialog, FileTypeList), CB_GETCURSEL, 0, 0));
 }
 
-std::wstring ShownName(HWND dialog) {
-    return e2e::CaptionOf(FileNameControl(dialog));
-}
+std::wstring ShownName(HWND dialog) { return e2e::CaptionOf(FileNameControl(dialog)); }
 
 class SaveDialogTest : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
 // The settings file beside the real program: what a run reads from it and what its end writes.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
@@ -87,16 +87,31 @@ TEST_F(SettingsTest, ValuesInOtherFormsAndCasesAreRead) {
         {"lower-case section and keys, blanks, $ hex, 0 and yes, in an ANSI file of another program",
          SettingsEncoding::Ansi,
          {L"[dazuz]", L"left= 100 ", L" top = $64", L"shift=0", L"ctrl=yes"},
-         Position{100, 100}, false, true, true, true, L""},
+         Position{100, 100},
+         false,
+         true,
+         true,
+         true,
+         L""},
         {"0x hex, a negative edge, -1 and 2 as on, a quoted path, in a Unicode file",
          SettingsEncoding::Utf16WithBom,
          {L"[DAZUZ]", L"Left=-8", L"Top=0x64", L"AppFullName=\"C:\\No Such\\bricscad.exe\"", L"Shift=-1", L"Ctrl=2",
           L"IME=0", L"OFF=0"},
-         Position{-8, 100}, true, true, false, false, L"C:\\No Such\\bricscad.exe"},
+         Position{-8, 100},
+         true,
+         true,
+         false,
+         false,
+         L"C:\\No Such\\bricscad.exe"},
         {"forms the integer rule refuses give the defaults",
          SettingsEncoding::Ansi,
          {L"[DAZUZ]", L"Left=100px", L"Top=1.5", L"Shift=", L"Ctrl=2147483648", L"IME=0x", L"OFF=on"},
-         std::nullopt, true, true, true, true, L""},
+         std::nullopt,
+         true,
+         true,
+         true,
+         true,
+         L""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -115,14 +130,13 @@ TEST_F(SettingsTest, ValuesInOtherFormsAndCasesAreRead) {
 }
 
 TEST_F(SettingsTest, OtherSectionsAndKeysSurviveTheEndOfRunWriteInTheirOrder) {
-    tool_.WriteSettings({L"[Before]", L"A=1", L"[DAZUZ]", L"Extra=keep", L"Left=10", L"Top=20", L"Tail=also", L"",
-                         L"[After]", L"B=2"},
-                        SettingsEncoding::Ansi);
+    tool_.WriteSettings(
+        {L"[Before]", L"A=1", L"[DAZUZ]", L"Extra=keep", L"Left=10", L"Top=20", L"Tail=also", L"", L"[After]", L"B=2"},
+        SettingsEncoding::Ansi);
     ASSERT_NE(tool_.Start(), nullptr);
     ASSERT_EQ(tool_.Close(), std::optional<DWORD>(0));
-    const Lines expected{L"[Before]", L"A=1",     L"[DAZUZ]",       L"Extra=keep", L"Left=10",
-                         L"Top=20",   L"Tail=also", L"AppFullName=", L"Shift=1",    L"Ctrl=1",
-                         L"IME=1",    L"OFF=1",   L"[After]",       L"B=2"};
+    const Lines expected{L"[Before]",     L"A=1",     L"[DAZUZ]", L"Extra=keep", L"Left=10", L"Top=20",  L"Tail=also",
+                         L"AppFullName=", L"Shift=1", L"Ctrl=1",  L"IME=1",      L"OFF=1",   L"[After]", L"B=2"};
     EXPECT_EQ(NonEmpty(tool_.SettingsLines()), expected);
 }
 

@@ -1,11 +1,12 @@
 // The simulated host itself, as the other end-to-end tests rely on it: its window tree,
 // its key log and its control commands.
+#include "harness/SimHost.h"
+
 #include <gtest/gtest.h>
 
 #include "harness/ComApartment.h"
 #include "harness/Input.h"
 #include "harness/SharedNames.h"
-#include "harness/SimHost.h"
 #include "harness/TempFolder.h"
 #include "harness/WindowHelpers.h"
 #include "platform/win32/ComAutomation.h"

@@ -1,6 +1,6 @@
 // Copies of the tool started at the same instant: exactly one runs, the others end with code 0.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,9 +25,7 @@ using vosktel::win32::UniqueHandle;
 constexpr int Copies = 4;
 constexpr int Rounds = 3;
 
-std::vector<HWND> ToolWindows() {
-    return TopLevelWindowsOfClass(ToolWindowClass);
-}
+std::vector<HWND> ToolWindows() { return TopLevelWindowsOfClass(ToolWindowClass); }
 
 // Several copies of one exe, made suspended and then let go one right after the other, in one
 // job that ends whatever is left when the test ends.

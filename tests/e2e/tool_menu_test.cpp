@@ -1,6 +1,6 @@
 // The tool window's pop-up menu, built in this process so that its items can be read.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -113,17 +113,10 @@ private:
         auto* self = reinterpret_cast<MenuOwner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (self != nullptr) {
             switch (message) {
-                case WM_MEASUREITEM:
-                    self->menu_.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-                    return TRUE;
-                case WM_DRAWITEM:
-                    self->menu_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-                    return TRUE;
-                case WM_ENTERIDLE:
-                    EndMenu();
-                    return 0;
-                default:
-                    break;
+                case WM_MEASUREITEM: self->menu_.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return TRUE;
+                case WM_DRAWITEM: self->menu_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+                case WM_ENTERIDLE: EndMenu(); return 0;
+                default: break;
             }
         }
         return DefWindowProcW(window, message, wParam, lParam);

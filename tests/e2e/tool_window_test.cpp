@@ -1,6 +1,6 @@
 // The tool window as a user meets it: one instance, its frame, its menu, its keyboard and switches.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
@@ -92,7 +92,7 @@ TEST_F(ToolWindowTest, ControlsStandAtTheirPlacesWithTheirCaptions) {
         RECT bounds;
     };
     const Row rows[] = {
-        {L" 登録", {81, 58, 120, 83}}, {L"ACT", {12, 1, 49, 26}},   {L"WBLOCK", {181, 8, 233, 33}},
+        {L" 登録", {81, 58, 120, 83}}, {L"ACT", {12, 1, 49, 26}},    {L"WBLOCK", {181, 8, 233, 33}},
         {L"Shift", {47, 28, 91, 45}},  {L"Ctrl", {97, 28, 137, 45}}, {L"IME", {2, 28, 43, 45}},
         {L"OFF", {96, 5, 136, 22}},    {L"LIST", {55, 1, 96, 26}},
     };
@@ -175,12 +175,12 @@ TEST_F(ToolWindowTest, TabAndArrowsCycleThroughTheControlsFromButton1) {
         const wchar_t* focus;
     };
     const Step steps[] = {
-        {"Tab to ACT", VK_TAB, false, L"ACT"},       {"Tab to WBLOCK", VK_TAB, false, L"WBLOCK"},
-        {"Tab to Shift", VK_TAB, false, L"Shift"},   {"Tab to Ctrl", VK_TAB, false, L"Ctrl"},
-        {"Tab to IME", VK_TAB, false, L"IME"},       {"Tab to OFF", VK_TAB, false, L"OFF"},
-        {"Tab to LIST", VK_TAB, false, L"LIST"},     {"Tab wraps to 登録", VK_TAB, false, L" 登録"},
+        {"Tab to ACT", VK_TAB, false, L"ACT"},           {"Tab to WBLOCK", VK_TAB, false, L"WBLOCK"},
+        {"Tab to Shift", VK_TAB, false, L"Shift"},       {"Tab to Ctrl", VK_TAB, false, L"Ctrl"},
+        {"Tab to IME", VK_TAB, false, L"IME"},           {"Tab to OFF", VK_TAB, false, L"OFF"},
+        {"Tab to LIST", VK_TAB, false, L"LIST"},         {"Tab wraps to 登録", VK_TAB, false, L" 登録"},
         {"Shift+Tab wraps back", VK_TAB, true, L"LIST"}, {"Right wraps", VK_RIGHT, false, L" 登録"},
-        {"Down forward", VK_DOWN, false, L"ACT"},    {"Left back", VK_LEFT, false, L" 登録"},
+        {"Down forward", VK_DOWN, false, L"ACT"},        {"Left back", VK_LEFT, false, L" 登録"},
         {"Up wraps back", VK_UP, false, L"LIST"},
     };
     for (const Step& step : steps) {
@@ -188,8 +188,8 @@ TEST_F(ToolWindowTest, TabAndArrowsCycleThroughTheControlsFromButton1) {
         if (step.shift) KeyDown(VK_SHIFT);
         KeyTap(step.key);
         if (step.shift) KeyUp(VK_SHIFT);
-        EXPECT_TRUE(WaitUntil([&] { return FocusedCaption(window) == step.focus; }, 3s)) << "focus on "
-                                                                                          << testing::PrintToString(FocusedCaption(window));
+        EXPECT_TRUE(WaitUntil([&] { return FocusedCaption(window) == step.focus; }, 3s))
+            << "focus on " << testing::PrintToString(FocusedCaption(window));
     }
 }
 
@@ -226,7 +226,8 @@ TEST_F(ToolWindowTest, CloseCommandsEndTheProgramWithCodeZero) {
              KeyTap(VK_F4);
              KeyUp(VK_MENU);
          }},
-        {"log-off", [](HWND w) {
+        {"log-off",
+         [](HWND w) {
              SendMessageTimeoutW(w, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, nullptr);
              SendMessageTimeoutW(w, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, nullptr);
          }},

@@ -1,8 +1,8 @@
 // "WBLOCK" as a user meets it: reached from the keyboard, the save dialog, the overwrite question
 // and the host writing the file, with the real program and the simulated host.
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <dlgs.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,7 +82,8 @@ TEST_F(WblockTest, ProposesTheNumberedNameAndTheHostWritesIt) {
     const HWND dialog = PressWblock();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), tool_->Window());
-    EXPECT_NE(ShownFileName(dialog).find(L"plan_wblock1.dwg"), std::wstring::npos) << "shown: " << testing::PrintToString(ShownFileName(dialog));
+    EXPECT_NE(ShownFileName(dialog).find(L"plan_wblock1.dwg"), std::wstring::npos)
+        << "shown: " << testing::PrintToString(ShownFileName(dialog));
 
     KeyTap(VK_RETURN);
     const auto written = host_->WaitForLog(L"wblock \"", 10s);
@@ -97,7 +98,8 @@ TEST_F(WblockTest, ProposesTheNumberedNameAndTheHostWritesIt) {
     std::size_t select = 0, wblock = 0, lastClear = 0;
     const auto lines = host_->LogLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find(L".Select ") != std::wstring::npos && lines[i].find(L"VT_I4 5") != std::wstring::npos) select = i;
+        if (lines[i].find(L".Select ") != std::wstring::npos && lines[i].find(L"VT_I4 5") != std::wstring::npos)
+            select = i;
         if (lines[i].starts_with(L"wblock ")) wblock = i;
         if (lines[i].find(L".Clear ") != std::wstring::npos) lastClear = i;
     }

@@ -11,19 +11,25 @@ namespace simhost {
 namespace {
 
 bool YesNo(std::wstring_view value, bool& out) {
-    if (value == L"yes" || value == L"true" || value == L"1") out = true;
-    else if (value == L"no" || value == L"false" || value == L"0") out = false;
-    else return false;
+    if (value == L"yes" || value == L"true" || value == L"1")
+        out = true;
+    else if (value == L"no" || value == L"false" || value == L"0")
+        out = false;
+    else
+        return false;
     return true;
 }
 
 bool SetHwnd(HostState& state, std::wstring_view value) {
-    if (value == L"real") state.hwndMode = HwndMode::Real;
-    else if (value == L"absent") state.hwndMode = HwndMode::Absent;
+    if (value == L"real")
+        state.hwndMode = HwndMode::Real;
+    else if (value == L"absent")
+        state.hwndMode = HwndMode::Absent;
     else if (auto number = ParseInteger(value)) {
         state.hwndMode = HwndMode::Number;
         state.hwndNumber = *number;
-    } else return false;
+    } else
+        return false;
     return true;
 }
 
@@ -35,8 +41,8 @@ bool AddDrawing(HostState& state, std::wstring_view value) {
     const auto count = ParseInteger(value.substr(second + 1));
     if (!count) return false;
     state.drawings.push_back({std::wstring(Trim(value.substr(0, first))),
-                              std::wstring(Trim(value.substr(first + 1, second - first - 1))),
-                              static_cast<int>(*count), 0});
+                              std::wstring(Trim(value.substr(first + 1, second - first - 1))), static_cast<int>(*count),
+                              0});
     return true;
 }
 

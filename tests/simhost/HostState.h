@@ -44,8 +44,9 @@ struct HostState {
     HWND mainWindow = nullptr;
 
     Drawing* CurrentDrawing() {
-        return current >= 0 && current < static_cast<int>(drawings.size()) ? &drawings[static_cast<std::size_t>(current)]
-                                                                            : nullptr;
+        return current >= 0 && current < static_cast<int>(drawings.size())
+                   ? &drawings[static_cast<std::size_t>(current)]
+                   : nullptr;
     }
 };
 

@@ -59,8 +59,8 @@ HWND HostWindows::Child(HWND parent, const wchar_t* className, const wchar_t* ti
 // Children are made in the order the command line's edit is found by: first child three times
 // down, then the next sibling (history first, edit second).
 void HostWindows::CreateMain() {
-    main_ = CreateWindowExW(0, MainClass, host_.state.title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
-                            960, 640, nullptr, nullptr, Instance(), this);
+    main_ = CreateWindowExW(0, MainClass, host_.state.title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 960,
+                            640, nullptr, nullptr, Instance(), this);
     host_.state.mainWindow = main_;
     drawing_ = Child(main_, DrawingClass, L"Drawing");
     commandLine_ = Child(main_, PanelClass, L"コマンドライン", WS_BORDER);
@@ -106,8 +106,8 @@ void HostWindows::PaintDrawing(HWND window) {
 bool HostWindows::ShowPopup() {
     if (main_ == nullptr) return false;
     if (popup_ != nullptr && IsWindow(popup_)) return true;
-    popup_ = CreateWindowExW(0, PopupClass, L"SimHost ダイアログ", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
-                             200, 200, 320, 160, main_, nullptr, Instance(), nullptr);
+    popup_ = CreateWindowExW(0, PopupClass, L"SimHost ダイアログ", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 200,
+                             200, 320, 160, main_, nullptr, Instance(), nullptr);
     SetForegroundWindow(popup_);
     return popup_ != nullptr;
 }

@@ -84,9 +84,12 @@ Document::Document(Host& host, int index) : DispatchBase(host, L"Document"), ind
     AddMember(L"GetVariable", [this](Invocation& call) {
         std::wstring name;
         if (call.Count() != 1 || !call.TextArg(0, name)) return DISP_E_BADPARAMCOUNT;
-        if (_wcsicmp(name.c_str(), L"ACADPREFIX") == 0) call.ReturnText(host_.state.acadPrefix);
-        else if (_wcsicmp(name.c_str(), L"DWGNAME") == 0) call.ReturnText(Own().name);
-        else return E_INVALIDARG;
+        if (_wcsicmp(name.c_str(), L"ACADPREFIX") == 0)
+            call.ReturnText(host_.state.acadPrefix);
+        else if (_wcsicmp(name.c_str(), L"DWGNAME") == 0)
+            call.ReturnText(Own().name);
+        else
+            return E_INVALIDARG;
         return S_OK;
     });
     AddMember(L"FullName", [this](Invocation& call) {
@@ -121,9 +124,12 @@ HRESULT Document::Wblock(Invocation& call) {
     if (!call.TextArg(0, path)) return DISP_E_TYPEMISMATCH;
     VARIANT& setArgument = call.Arg(1);
     IDispatch* set = nullptr;
-    if (setArgument.vt == VT_DISPATCH) set = setArgument.pdispVal;
-    else if (setArgument.vt == (VT_BYREF | VT_DISPATCH)) set = *setArgument.ppdispVal;
-    else return DISP_E_TYPEMISMATCH;
+    if (setArgument.vt == VT_DISPATCH)
+        set = setArgument.pdispVal;
+    else if (setArgument.vt == (VT_BYREF | VT_DISPATCH))
+        set = *setArgument.ppdispVal;
+    else
+        return DISP_E_TYPEMISMATCH;
 
     int objects = -1;
     if (DispatchBase* own = FromInterface(set)) {

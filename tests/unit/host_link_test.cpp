@@ -1,7 +1,6 @@
-#include "host/HostLink.h"
-
 #include <gtest/gtest.h>
 
+#include "host/HostLink.h"
 #include "platform/Error.h"
 #include "platform/fake/FakePlatform.h"
 

@@ -1,9 +1,8 @@
-#include "platform/IntegerText.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "platform/IntegerText.h"
 #include "platform/fake/CallLog.h"
 
 namespace vosktel {

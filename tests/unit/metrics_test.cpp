@@ -1,7 +1,8 @@
+#include "app/Metrics.h"
+
 #include <gtest/gtest.h>
 
 #include "app/MenuText.h"
-#include "app/Metrics.h"
 #include "app/ToolWindowLayout.h"
 
 namespace vosktel::app {

@@ -94,32 +94,55 @@ const std::wstring V24 = L"C:\\Apps\\BricsCAD V24\\bricscad.exe";
 const std::wstring V24Fonts = L"C:\\Apps\\BricsCAD V24\\Fonts";
 
 const OutcomeRow outcomeRows[] = {
-    {"FullName with a folder", {.fullName = L"C:\\CAD\\bricscad.exe"},
-     L"C:\\CAD\\bricscad.exe", {L"C:\\CAD\\bricscad.exe" + Registered}, L"C:\\CAD\\bricscad.exe"},
-    {"FullName with only a drive counts as a folder", {.fullName = L"D:bricscad.exe"},
-     L"D:bricscad.exe", {L"D:bricscad.exe" + Registered}, L"D:bricscad.exe"},
-    {"FullName without a folder moves on to the window's module", {.fullName = L"bricscad.exe", .classModulePath = V24},
-     V24, {V24 + Registered}, V24},
+    {"FullName with a folder",
+     {.fullName = L"C:\\CAD\\bricscad.exe"},
+     L"C:\\CAD\\bricscad.exe",
+     {L"C:\\CAD\\bricscad.exe" + Registered},
+     L"C:\\CAD\\bricscad.exe"},
+    {"FullName with only a drive counts as a folder",
+     {.fullName = L"D:bricscad.exe"},
+     L"D:bricscad.exe",
+     {L"D:bricscad.exe" + Registered},
+     L"D:bricscad.exe"},
+    {"FullName without a folder moves on to the window's module",
+     {.fullName = L"bricscad.exe", .classModulePath = V24},
+     V24,
+     {V24 + Registered},
+     V24},
     {"empty module path moves on to the support folders",
      {.fullName = L"bricscad.exe", .acadPrefix = L"C:\\X;" + V24Fonts + L";D:\\BricsCAD V25\\Fonts"},
-     V24, {V24 + Registered}, V24},
+     V24,
+     {V24 + Registered},
+     V24},
     {"HWND that is no window moves on to the support folders",
      {.hwnd = Hwnd::NotAWindow, .classModulePath = L"C:\\Wrong\\bricscad.exe", .acadPrefix = V24Fonts},
-     V24, {V24 + Registered}, V24},
+     V24,
+     {V24 + Registered},
+     V24},
     {"quoted support folder with a semicolon",
      {.acadPrefix = L"\"C:\\A;B\\BricsCAD V24\\Fonts\";C:\\X"},
-     L"C:\\A;B\\BricsCAD V24\\bricscad.exe", {L"C:\\A;B\\BricsCAD V24\\bricscad.exe" + Registered},
+     L"C:\\A;B\\BricsCAD V24\\bricscad.exe",
+     {L"C:\\A;B\\BricsCAD V24\\bricscad.exe" + Registered},
      L"C:\\A;B\\BricsCAD V24\\bricscad.exe"},
-    {"nothing found keeps the path registered before", {.fullName = L"bricscad.exe", .acadPrefix = L";"},
-     PreviousPath, {NothingFound}, PreviousPath},
+    {"nothing found keeps the path registered before",
+     {.fullName = L"bricscad.exe", .acadPrefix = L";"},
+     PreviousPath,
+     {NothingFound},
+     PreviousPath},
     {"no support folders at all", {.acadPrefix = L""}, PreviousPath, {NothingFound}, PreviousPath},
     {"error fetching the application", {.dispatchFails = true}, PreviousPath, {}, PreviousPath},
     {"error reading FullName", {.fullName = std::nullopt}, PreviousPath, {}, PreviousPath},
     {"error reading HWND", {.fullName = L"bricscad.exe", .hwnd = Hwnd::Fails}, PreviousPath, {}, PreviousPath},
-    {"HWND that is not a number", {.fullName = L"bricscad.exe", .hwnd = Hwnd::NotANumber}, PreviousPath, {},
+    {"HWND that is not a number",
+     {.fullName = L"bricscad.exe", .hwnd = Hwnd::NotANumber},
+     PreviousPath,
+     {},
      PreviousPath},
     {"no drawing open", {.fullName = L"bricscad.exe", .noDrawing = true}, PreviousPath, {}, PreviousPath},
-    {"error reading ACADPREFIX", {.fullName = L"bricscad.exe", .acadPrefix = std::nullopt}, PreviousPath, {},
+    {"error reading ACADPREFIX",
+     {.fullName = L"bricscad.exe", .acadPrefix = std::nullopt},
+     PreviousPath,
+     {},
      PreviousPath},
 };
 
@@ -159,7 +182,8 @@ TEST_F(RegistrationTest, CaptionChangesOnlyAfterTheMessageIsClosed) {
 
     EXPECT_EQ(captionWhileOpen, PreviousPath);
     const auto& lines = fakes.log.Lines();
-    const auto message = std::find(lines.begin(), lines.end(), "dialogs.ShowMessage(C:\\CAD\\bricscad.exe\nを登録しました．)");
+    const auto message =
+        std::find(lines.begin(), lines.end(), "dialogs.ShowMessage(C:\\CAD\\bricscad.exe\nを登録しました．)");
     const auto caption = std::find(lines.begin(), lines.end(), "view.SetPathCaption(C:\\CAD\\bricscad.exe)");
     ASSERT_NE(message, lines.end()) << fakes.log.Dump();
     EXPECT_EQ(caption, message + 1) << fakes.log.Dump();

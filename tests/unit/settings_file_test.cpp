@@ -1,10 +1,9 @@
-#include "app/SettingsFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/SettingsFile.h"
 #include "platform/Error.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -161,8 +160,12 @@ struct ShiftRow {
 };
 
 const ShiftRow shiftRows[] = {
-    {"zero is off", L"0", false}, {"one is on", L"1", true},     {"minus one is on", L"-1", true},
-    {"two is on", L"2", true},    {"a word gives the default", L"yes", true}, {"empty gives the default", L"", true},
+    {"zero is off", L"0", false},
+    {"one is on", L"1", true},
+    {"minus one is on", L"-1", true},
+    {"two is on", L"2", true},
+    {"a word gives the default", L"yes", true},
+    {"empty gives the default", L"", true},
 };
 
 TEST(SettingsFile, SwitchIsOffOnlyForZero) {

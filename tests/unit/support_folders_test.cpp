@@ -1,11 +1,10 @@
-#include "host/SupportFolders.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/SupportFolders.h"
 #include "platform/fake/CallLog.h"
 
 namespace vosktel {
@@ -55,7 +54,8 @@ const MatchRow matchRows[] = {
      L"C:\\Apps\\BricsCAD V24 en_US\\bricscad.exe"},
     {"lower case, cut before a subfolder", L"c:\\apps\\bricscad viewer\\fonts\\extra",
      L"c:\\apps\\bricscad viewer\\bricscad.exe"},
-    {"cut at the first \\FONTS", L"C:\\Apps\\BricsCAD V24\\Fonts\\More\\Fonts", L"C:\\Apps\\BricsCAD V24\\bricscad.exe"},
+    {"cut at the first \\FONTS", L"C:\\Apps\\BricsCAD V24\\Fonts\\More\\Fonts",
+     L"C:\\Apps\\BricsCAD V24\\bricscad.exe"},
     {"\\FONTS at the start", L"\\Fonts\\BricsCAD V24", std::nullopt},
     {"BRICSCAD V at the start", L"BricsCAD V24\\Fonts", std::nullopt},
     {"only the first BRICSCAD V counts", L"BricsCAD V1\\BricsCAD V2\\Fonts", std::nullopt},

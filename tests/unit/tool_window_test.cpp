@@ -1,11 +1,10 @@
-#include "app/VosktelFrom.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/ToolWindowHandlers.h"
+#include "app/VosktelFrom.h"
 #include "host/Launcher.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -70,7 +69,8 @@ TEST_F(ToolWindowTest, StartUpWithoutAHostStartsTheRegisteredFile) {
 TEST_F(ToolWindowTest, StartUpWithAMissingFileStaysSilent) {
     Store(L"AppFullName", HostExe);
     form.FormCreate();
-    EXPECT_EQ(Calls({"files.", "shell.", "dialogs."}), (Lines{"files.FileExists(C:\\CAD\\BricsCAD V24\\bricscad.exe)"}));
+    EXPECT_EQ(Calls({"files.", "shell.", "dialogs."}),
+              (Lines{"files.FileExists(C:\\CAD\\BricsCAD V24\\bricscad.exe)"}));
 }
 
 TEST_F(ToolWindowTest, SwitchesStoredOffHandTheForegroundToTheHostDuringStartUp) {
@@ -157,16 +157,32 @@ struct ActRow {
 };
 
 const ActRow actRows[] = {
-    {"minimised host is restored, then fronted", HostWindow::Minimised, L"", false,
-     {"windows.IsIconic(<host>)", "windows.OpenIcon(<host>)", "windows.SetForeground(<host>)"}, {}},
-    {"host in view is only fronted", HostWindow::Normal, HostExe, true,
-     {"windows.IsIconic(<host>)", "windows.SetForeground(<host>)"}, {}},
+    {"minimised host is restored, then fronted",
+     HostWindow::Minimised,
+     L"",
+     false,
+     {"windows.IsIconic(<host>)", "windows.OpenIcon(<host>)", "windows.SetForeground(<host>)"},
+     {}},
+    {"host in view is only fronted",
+     HostWindow::Normal,
+     HostExe,
+     true,
+     {"windows.IsIconic(<host>)", "windows.SetForeground(<host>)"},
+     {}},
     {"nothing registered", HostWindow::None, L"", false, {"files.FileExists()"}, {NotRegistered}},
     {"registered folder", HostWindow::None, L"C:\\CAD", false, {"files.FileExists(C:\\CAD)"}, {NotRegistered}},
-    {"registered file gone", HostWindow::None, HostExe, false,
-     {"files.FileExists(C:\\CAD\\BricsCAD V24\\bricscad.exe)"}, {NotRegistered}},
-    {"registered file present", HostWindow::None, HostExe, true,
-     {"files.FileExists(C:\\CAD\\BricsCAD V24\\bricscad.exe)", "shell.Open(0x100, C:\\CAD\\BricsCAD V24\\bricscad.exe)"},
+    {"registered file gone",
+     HostWindow::None,
+     HostExe,
+     false,
+     {"files.FileExists(C:\\CAD\\BricsCAD V24\\bricscad.exe)"},
+     {NotRegistered}},
+    {"registered file present",
+     HostWindow::None,
+     HostExe,
+     true,
+     {"files.FileExists(C:\\CAD\\BricsCAD V24\\bricscad.exe)",
+      "shell.Open(0x100, C:\\CAD\\BricsCAD V24\\bricscad.exe)"},
      {}},
 };
 

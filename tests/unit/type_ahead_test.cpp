@@ -18,12 +18,8 @@ constexpr wchar_t Esc = TypeAhead::Escape;
 constexpr wchar_t High = 0xD83D;  // a surrogate pair, typed as two character messages
 constexpr wchar_t Low = 0xDE00;
 
-constexpr TypeAheadStep Click(int index, bool withhold = true) {
-    return {true, index, withhold};
-}
-constexpr TypeAheadStep Nothing(bool withhold = true) {
-    return {false, -1, withhold};
-}
+constexpr TypeAheadStep Click(int index, bool withhold = true) { return {true, index, withhold}; }
+constexpr TypeAheadStep Nothing(bool withhold = true) { return {false, -1, withhold}; }
 
 struct Key {
     wchar_t unit;

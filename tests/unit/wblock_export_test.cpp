@@ -14,9 +14,7 @@ namespace {
 using fake::FakeObject;
 using Lines = std::vector<std::string>;
 
-platform::Value Nothing(std::span<const platform::Arg>) {
-    return {};
-}
+platform::Value Nothing(std::span<const platform::Arg>) { return {}; }
 
 struct ExportBench {
     fake::FakePlatform fakes;

@@ -25,7 +25,9 @@ INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
 void ClickWith(POINT screen, DWORD down, DWORD up) {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    const auto scale = [](int offset, int size) { return static_cast<LONG>((offset * 65535LL) / (size > 1 ? size - 1 : 1)); };
+    const auto scale = [](int offset, int size) {
+        return static_cast<LONG>((offset * 65535LL) / (size > 1 ? size - 1 : 1));
+    };
     SetCursorPos(screen.x, screen.y);
     INPUT inputs[] = {
         MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, scale(screen.x - left, width),

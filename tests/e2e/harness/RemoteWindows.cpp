@@ -30,7 +30,8 @@ std::vector<std::wstring> RemoteListItems(HWND list) {
     for (LRESULT i = 0; i < count; ++i) {
         const LRESULT length = SendRemote(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
         std::wstring text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, L'\0');
-        const LRESULT copied = SendRemote(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        const LRESULT copied =
+            SendRemote(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
         text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
         items.push_back(text);
     }

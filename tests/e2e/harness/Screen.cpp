@@ -31,8 +31,8 @@ void SaveScreenshot(const RECT& area, std::wstring_view name) {
     BITMAPINFOHEADER header{sizeof header, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
     const DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) / 4) * 4;
     std::vector<char> pixels(stride * static_cast<DWORD>(height));
-    GetDIBits(memory, bitmap.get(), 0, static_cast<UINT>(height), pixels.data(),
-              reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+    GetDIBits(memory, bitmap.get(), 0, static_cast<UINT>(height), pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
+              DIB_RGB_COLORS);
     DeleteDC(memory);
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42;

@@ -27,7 +27,8 @@ std::filesystem::path WriteConfig(const std::filesystem::path& folder, const Sim
 HWND HandleField(const std::wstring& line, const std::wstring& name) {
     const auto at = line.find(L" " + name + L"=");
     if (at == std::wstring::npos) return nullptr;
-    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoull(line.c_str() + at + name.size() + 2, nullptr, 16)));
+    return reinterpret_cast<HWND>(
+        static_cast<UINT_PTR>(std::wcstoull(line.c_str() + at + name.size() + 2, nullptr, 16)));
 }
 
 std::string ReadShared(const std::filesystem::path& path) {
@@ -53,7 +54,8 @@ std::wstring SimHostConfig::Text() const {
     text += L"hwnd = " + hwnd + L"\n";
     text += L"acadprefix = " + acadPrefix + L"\n";
     for (const auto& drawing : drawings)
-        text += L"drawing = " + drawing.name + L" | " + drawing.fullName + L" | " + std::to_wstring(drawing.objects) + L"\n";
+        text += L"drawing = " + drawing.name + L" | " + drawing.fullName + L" | " + std::to_wstring(drawing.objects) +
+                L"\n";
     text += L"current = " + std::to_wstring(current) + L"\n";
     for (const auto& line : extraLines) text += line + L"\n";
     return text;

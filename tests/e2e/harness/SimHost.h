@@ -28,7 +28,8 @@ struct SimHostConfig {
     std::wstring fullName = L"C:\\Program Files\\Bricsys\\BricsCAD V24 en_US\\bricscad.exe";
     std::wstring hwnd = L"real";  // "real", "absent" or a number
     std::wstring acadPrefix =
-        L"C:\\Program Files\\Bricsys\\BricsCAD V24 en_US\\Support;C:\\Program Files\\Bricsys\\BricsCAD V24 en_US\\Fonts";
+        L"C:\\Program Files\\Bricsys\\BricsCAD V24 en_US\\Support;C:\\Program Files\\Bricsys\\BricsCAD V24 "
+        L"en_US\\Fonts";
     std::vector<SimDrawing> drawings{{L"Drawing1.dwg", L"C:\\work\\Drawing1.dwg", 3}};
     int current = 0;
     std::vector<std::wstring> extraLines;  // e.g. L"fail = Application.FullName 0x80010001"

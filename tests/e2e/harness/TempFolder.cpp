@@ -1,7 +1,7 @@
 #include "harness/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <string>
 

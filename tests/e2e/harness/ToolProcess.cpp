@@ -35,7 +35,8 @@ std::optional<ToolBoxContent> ParseBoxCopy(const std::wstring& copy) {
 }
 
 std::wstring Decode(const std::string& bytes) {
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
         std::wstring text((bytes.size() - 2) / 2, L'\0');
         for (std::size_t i = 0; i < text.size(); ++i)
             text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
@@ -144,11 +145,8 @@ RECT ToolProcess::Bounds() const {
 
 bool ToolProcess::WaitForFocus(std::wstring_view caption, std::chrono::milliseconds timeout) const {
     const HWND control = Control(caption);
-    return control != nullptr && WaitUntil(
-                                     [&] {
-                                         return GetForegroundWindow() == window_ && FocusOfThreadOf(window_) == control;
-                                     },
-                                     timeout);
+    return control != nullptr &&
+           WaitUntil([&] { return GetForegroundWindow() == window_ && FocusOfThreadOf(window_) == control; }, timeout);
 }
 
 HWND ToolProcess::WaitForToolBox(std::chrono::milliseconds timeout) const {
@@ -256,7 +254,8 @@ std::optional<std::wstring> ToolProcess::SettingsValue(std::wstring_view key) co
             continue;
         }
         const auto equals = content.find(L'=');
-        if (inSection && equals != std::wstring_view::npos && SameTextIgnoringCase(Trimmed(content.substr(0, equals)), key))
+        if (inSection && equals != std::wstring_view::npos &&
+            SameTextIgnoringCase(Trimmed(content.substr(0, equals)), key))
             return std::wstring(Trimmed(content.substr(equals + 1)));
     }
     return std::nullopt;
