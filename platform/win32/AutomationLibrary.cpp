@@ -1,25 +1,13 @@
 #include "platform/win32/AutomationLibrary.h"
 
 #include "platform/win32/LibraryFunction.h"
-#include "platform/win32/Unique.h"
 
 namespace vosktel::win32::automation {
 namespace {
 
-class Library {
-public:
-    template <class Function>
-    Function Find(const char* name) const noexcept {
-        return LibraryFunction<Function>(module_.get(), name);
-    }
-
-private:
-    UniqueLibrary module_{LoadLibraryW(L"oleaut32.dll")};
-};
-
 // Each function below looks itself up once, at its first call.
-const Library& Loaded() noexcept {
-    static const Library library;
+const LoadedLibrary& Loaded() noexcept {
+    static const LoadedLibrary library(L"oleaut32.dll");
     return library;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/win32/Unique.h"
+
 namespace vosktel::win32 {
 
 // A function of a system library, looked up at run time; null where the library or the function is
@@ -13,5 +15,20 @@ Function LibraryFunction(HMODULE library, const char* name) noexcept {
     // Through a plain function pointer: GetProcAddress's FARPROC does not convert to every signature.
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
 }
+
+// A system library the program loads itself, at the first use of one of its functions rather than
+// at start-up; held in a function's static, so it stays loaded for the rest of the run.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const wchar_t* name) noexcept : module_(LoadLibraryW(name)) {}
+
+    template <class Function>
+    Function Find(const char* name) const noexcept {
+        return LibraryFunction<Function>(module_.get(), name);
+    }
+
+private:
+    UniqueLibrary module_;
+};
 
 }  // namespace vosktel::win32

@@ -3,7 +3,6 @@
 #include <commdlg.h>
 
 #include "platform/win32/LibraryFunction.h"
-#include "platform/win32/Unique.h"
 
 namespace vosktel::win32 {
 
@@ -41,8 +40,8 @@ UINT_PTR CALLBACK SaveDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam
 // controls library it pulls in are a large part of an idle tool's private memory.
 using GetSaveFileNameFunction = BOOL(WINAPI*)(OPENFILENAMEW*);
 GetSaveFileNameFunction LoadGetSaveFileName() {
-    static const UniqueLibrary library(LoadLibraryW(L"comdlg32.dll"));
-    return LibraryFunction<GetSaveFileNameFunction>(library.get(), "GetSaveFileNameW");
+    static const LoadedLibrary commonDialogs(L"comdlg32.dll");
+    return commonDialogs.Find<GetSaveFileNameFunction>("GetSaveFileNameW");
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <shellapi.h>
 
 #include "platform/win32/LibraryFunction.h"
-#include "platform/win32/Unique.h"
 #include "platform/win32/WindowHandles.h"
 
 namespace vosktel::win32 {
@@ -14,8 +13,8 @@ namespace {
 // shows delays it.
 using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
 ShellExecuteFunction LoadShellExecute() {
-    static const UniqueLibrary library(LoadLibraryW(L"shell32.dll"));
-    return LibraryFunction<ShellExecuteFunction>(library.get(), "ShellExecuteW");
+    static const LoadedLibrary shell(L"shell32.dll");
+    return shell.Find<ShellExecuteFunction>("ShellExecuteW");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/PlatformFeatures.h"
 #include "platform/win32/ThemeResource.h"
-#include "platform/win32/Unique.h"
 
 namespace vosktel::win32 {
 namespace {
@@ -56,8 +55,8 @@ void ChooseActivePalette() noexcept {
 // the first window that asks for one, rather than at start-up.
 using SetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 SetWindowAttributeFunction LoadSetWindowAttribute() noexcept {
-    static const UniqueLibrary library(LoadLibraryW(L"dwmapi.dll"));
-    return LibraryFunction<SetWindowAttributeFunction>(library.get(), "DwmSetWindowAttribute");
+    static const LoadedLibrary windowManager(L"dwmapi.dll");
+    return windowManager.Find<SetWindowAttributeFunction>("DwmSetWindowAttribute");
 }
 
 void ReportMissingTheme() {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/ToolWindowLayout.h"
-#include "platform/Error.h"
 #include "platform/Platform.h"
 #include "platform/win32/Application.h"
+#include "platform/win32/ErrorReporter.h"
 #include "platform/win32/OleSession.h"
 #include "platform/win32/OwnApplicationTitle.h"
 #include "platform/win32/RealServices.h"
@@ -70,10 +70,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (instanceMutex.HeldByAnotherCopy()) return 0;
     try {
         return RunTool(instance);
-    } catch (const platform::Error& error) {
-        return ReportStartUpFailure(error.message());
     } catch (const std::exception& error) {
-        return ReportStartUpFailure(
-            std::wstring(error.what(), error.what() + std::char_traits<char>::length(error.what())));
+        return ReportStartUpFailure(win32::ErrorText(error));
     }
 }

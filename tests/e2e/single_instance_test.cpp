@@ -8,59 +8,36 @@
 #include <string>
 #include <vector>
 
+#include "harness/ChildProcess.h"
 #include "harness/Paths.h"
 #include "harness/SharedNames.h"
 #include "harness/TempFolder.h"
 #include "harness/Wait.h"
 #include "harness/WindowHelpers.h"
-#include "platform/win32/Failure.h"
-#include "platform/win32/Unique.h"
 
 namespace e2e {
 namespace {
-
-using vosktel::win32::ThrowLastError;
-using vosktel::win32::UniqueHandle;
 
 constexpr int Copies = 4;
 constexpr int Rounds = 3;
 
 std::vector<HWND> ToolWindows() { return TopLevelWindowsOfClass(ToolWindowClass); }
 
-// Several copies of one exe, made suspended and then let go one right after the other, in one
-// job that ends whatever is left when the test ends.
+// Several copies of one exe, made suspended and then let go one right after the other; each ends
+// with the test at the latest.
 class SimultaneousCopies {
 public:
-    SimultaneousCopies(const std::filesystem::path& exe, int count) : job_(CreateJobObjectW(nullptr, nullptr)) {
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(job_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
-        std::vector<UniqueHandle> threads;
-        for (int i = 0; i < count; ++i) {
-            std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
-            STARTUPINFOW startup{};
-            startup.cb = sizeof startup;
-            PROCESS_INFORMATION info{};
-            if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                                nullptr, &startup, &info))
-                ThrowLastError();
-            processes_.emplace_back(info.hProcess);
-            threads.emplace_back(info.hThread);
-            AssignProcessToJobObject(job_.get(), info.hProcess);
-        }
-        for (const auto& thread : threads) ResumeThread(thread.get());
+    SimultaneousCopies(const std::filesystem::path& exe, int count) {
+        copies_.reserve(count);
+        for (int i = 0; i < count; ++i)
+            copies_.emplace_back(exe.wstring(), std::vector<std::wstring>{}, ChildProcess::Start::Suspended);
+        for (auto& copy : copies_) copy.Resume();
     }
 
     // The exit codes of the copies that have ended; nothing for those still running.
     std::vector<std::optional<DWORD>> ExitCodes() const {
         std::vector<std::optional<DWORD>> codes;
-        for (const auto& process : processes_) {
-            DWORD code = 0;
-            if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0 && GetExitCodeProcess(process.get(), &code))
-                codes.emplace_back(code);
-            else
-                codes.emplace_back();
-        }
+        for (const auto& copy : copies_) codes.push_back(copy.WaitForExit(0ms));
         return codes;
     }
 
@@ -70,8 +47,7 @@ public:
     }
 
 private:
-    UniqueHandle job_;
-    std::vector<UniqueHandle> processes_;
+    std::vector<ChildProcess> copies_;
 };
 
 TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneRuns) {

@@ -37,7 +37,7 @@ std::wstring QuoteArgument(const std::wstring& argument) {
     return quoted + L"\"";
 }
 
-ChildProcess::ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments)
+ChildProcess::ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments, Start start)
     : job_(KillOnCloseJob()) {
     std::wstring commandLine = QuoteArgument(program);
     for (const auto& argument : arguments) commandLine += L" " + QuoteArgument(argument);
@@ -48,7 +48,7 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::vector<std::w
                         nullptr, &startup, &info))
         ThrowLastError();
     process_.reset(info.hProcess);
-    const UniqueHandle thread(info.hThread);
+    suspendedThread_.reset(info.hThread);
     id_ = info.dwProcessId;
     if (!AssignProcessToJobObject(job_.get(), process_.get())) {
         const DWORD error = GetLastError();
@@ -56,7 +56,13 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::vector<std::w
         SetLastError(error);
         ThrowLastError();
     }
-    ResumeThread(thread.get());
+    if (start == Start::Running) Resume();
+}
+
+void ChildProcess::Resume() {
+    if (!suspendedThread_) return;
+    ResumeThread(suspendedThread_.get());
+    suspendedThread_.reset();
 }
 
 bool ChildProcess::IsRunning() const { return !WaitForExit(std::chrono::milliseconds(0)).has_value(); }

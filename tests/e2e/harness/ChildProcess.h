@@ -14,7 +14,11 @@ namespace e2e {
 // so no process outlives its test.
 class ChildProcess {
 public:
-    ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments);
+    enum class Start { Running, Suspended };
+
+    // A program started Suspended has its process but runs no code until Resume().
+    ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments, Start start = Start::Running);
+    void Resume();
 
     DWORD Id() const noexcept { return id_; }
     HANDLE Handle() const noexcept { return process_.get(); }
@@ -27,6 +31,7 @@ public:
 private:
     vosktel::win32::UniqueHandle job_;
     vosktel::win32::UniqueHandle process_;
+    vosktel::win32::UniqueHandle suspendedThread_;
     DWORD id_ = 0;
 };
 
